@@ -1,0 +1,12 @@
+#include "CalendarDocFactory.h"
+
+#include "data/CalendarDoc.h"
+
+std::unique_ptr<CCalendarDoc> MakeCalendarDoc(const CommandLine& commandLine) {
+    DocumentSetup setup;
+    setup.holidayFile = commandLine.holidays;
+    auto doc = std::make_unique<CCalendarDoc>(setup);
+    if (commandLine.year && *commandLine.year != doc->m_year)
+        doc->SetYear(*commandLine.year);
+    return doc;
+}

@@ -1,0 +1,69 @@
+#include "ConsoleCommands.h"
+#include "data/HolidayFileCheck.h"
+#include "data/HolidayFileLocator.h"
+
+#include <ostream>
+
+namespace {
+
+void PrintVerdict(const LineVerdict& verdict, std::ostream& out) {
+    out << "line " << verdict.textLine;
+    if (verdict.continued)
+        out << " (continued)";
+    out << ": " << verdict.text << "\n    " << verdict.meaning << '\n';
+    for (const std::string& warning : verdict.warnings)
+        out << "    warning: " << warning << '\n';
+}
+
+void PrintSummary(const CheckSummary& summary, std::ostream& out) {
+    out << "\nWeekdays:";
+    for (int day = 0; day < 7; ++day) {
+        const int weekday = (day + 1) % 7; // Monday first, as the calendar shows them
+        const int kind = summary.kinds[static_cast<std::size_t>(weekday)];
+        out << (day == 0 ? " " : ", ") << WeekdayName(weekday) << ' ' << (kind == 1 ? "off" : "working");
+    }
+    out << "\nYears offered: " << summary.minYear << ".." << summary.maxYear;
+    if (summary.records.empty())
+        out << " (no dated records: the default range)";
+    out << '\n';
+    out << "Records: " << summary.records.size() << '\n';
+    for (const auto& [year, count] : summary.recordsPerYear)
+        out << "  " << year << ": " << count << '\n';
+    out << "Lines: " << summary.lines << ", with problems: " << summary.problemLines << '\n';
+}
+
+} // namespace
+
+int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    std::optional<HolidayFileCandidate> file;
+    if (commandLine.holidays) {
+        file = HolidayFileCandidate{*commandLine.holidays, HolidayFileSource::CommandLine};
+    } else {
+        file = FindHolidayFile(LookupEnvironment::FromProcess());
+        if (!file) {
+            err << "tarvelo: no holiday file found; looked for:\n";
+            for (const HolidayFileCandidate& candidate :
+                 HolidayFileCandidates(LookupEnvironment::FromProcess()))
+                err << "  " << candidate.path.string() << '\n';
+            err << "Without one the calendar has Saturday and Sunday off and no holidays.\n";
+            return EXIT_USAGE;
+        }
+    }
+
+    out << "Reading " << file->path.string() << "\n  found in " << DescribeSource(file->source) << '\n';
+    CheckSummary summary;
+    const bool read = CheckHolidayFile(
+        file->path, [&out](const LineVerdict& v) { PrintVerdict(v, out); }, summary);
+    if (!read) {
+        out.flush();
+        err << "tarvelo: cannot read " << file->path.string()
+            << " (missing, not a regular file, or not readable); the calendar would have Saturday and Sunday "
+               "off and no holidays\n";
+        return EXIT_USAGE;
+    }
+    if (summary.empty)
+        out << "warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)\n";
+    PrintSummary(summary, out);
+    out.flush();
+    return summary.problemLines == 0 ? 0 : 1;
+}

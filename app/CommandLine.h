@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the user asked for on the command line.
+struct CommandLine {
+    enum class Command { Window, Table, Check, Help, Version };
+
+    Command command = Command::Window;
+    std::optional<int> year;
+    std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
+    bool csv = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> commandLine;
+    std::string error; // set when commandLine is empty
+};
+
+inline constexpr int EXIT_USAGE = 2;
+inline constexpr int MIN_COMMAND_LINE_YEAR = 1900;
+inline constexpr int MAX_COMMAND_LINE_YEAR = 3000;
+
+// `args` excludes the program name.
+[[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+[[nodiscard]] std::string UsageText();
+[[nodiscard]] std::string VersionText();

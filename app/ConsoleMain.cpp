@@ -1,0 +1,31 @@
+#include "ConsoleMain.h"
+
+#include "CommandLine.h"
+#include "ConsoleCommands.h"
+
+#include <ostream>
+
+std::optional<int> RunConsoleCommand(const std::vector<std::string>& args, std::ostream& out,
+                                     std::ostream& err) {
+    const ParsedCommandLine parsed = ParseCommandLine(args);
+    if (!parsed.commandLine) {
+        err << "tarvelo: " << parsed.error << "\nTry 'tarvelo --help' for more information.\n";
+        return EXIT_USAGE;
+    }
+    const CommandLine& commandLine = *parsed.commandLine;
+    switch (commandLine.command) {
+    case CommandLine::Command::Help:
+        out << UsageText();
+        return 0;
+    case CommandLine::Command::Version:
+        out << VersionText();
+        return 0;
+    case CommandLine::Command::Table:
+        return RunTableCommand(commandLine, out);
+    case CommandLine::Command::Check:
+        return RunCheckCommand(commandLine, out, err);
+    case CommandLine::Command::Window:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,126 @@
+#include "CalendarDoc.h"
+
+#include "DocumentObserver.h"
+#include "HolidayFile.h"
+#include "LocalDate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Monday-first flag index of a Sunday-first weekday index.
+constexpr std::size_t WeekendFlagOf(std::size_t sundayFirst) {
+    return (sundayFirst + 6) % 7;
+}
+
+} // namespace
+
+int CurrentCalendarYear() {
+    return std::max(CurrentLocalDate().year, CDosDate::BASE_YEAR);
+}
+
+CCalendarDoc::CCalendarDoc() : CCalendarDoc(DocumentSetup{}) {}
+
+CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
+    if (setup.holidayFile) {
+        std::error_code error;
+        if (std::filesystem::exists(*setup.holidayFile, error))
+            m_source = HolidayFileCandidate{*setup.holidayFile, HolidayFileSource::CommandLine};
+    } else {
+        m_source = FindHolidayFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess());
+    }
+
+    if (m_source) {
+        LoadHolidays(m_source->path, m_holidays, m_weekdayKind);
+    } else {
+        for (CCalendarMonth& month : m_months)
+            month.m_weekend[5] = month.m_weekend[6] = 1;
+    }
+
+    if (m_holidays.empty()) {
+        m_minYear = DEFAULT_MIN_YEAR;
+        m_maxYear = DEFAULT_MAX_YEAR;
+    } else {
+        m_minYear = m_maxYear = m_holidays.front().year;
+        for (const HolidayRecord& record : m_holidays) {
+            m_minYear = std::min(m_minYear, record.year);
+            m_maxYear = std::max(m_maxYear, record.year);
+        }
+    }
+
+    SetYear(setup.currentYear.value_or(CurrentCalendarYear()));
+    m_displayMode = DISPLAY_CALENDAR;
+}
+
+void CCalendarDoc::SetYear(int year) {
+    m_year = year;
+    char title[16];
+    std::snprintf(title, sizeof title, "%4d", year);
+    m_title = title;
+
+    for (int i = 0; i < 12; ++i)
+        m_months[static_cast<std::size_t>(i)].SetMonth(i + 1, year);
+
+    for (std::size_t kind = 0; kind < m_weekdayKind.size(); ++kind) {
+        if (m_weekdayKind[kind] != 1)
+            continue;
+        for (CCalendarMonth& month : m_months)
+            month.m_weekend[WeekendFlagOf(kind)] = 1;
+    }
+
+    for (const HolidayRecord& record : m_holidays) {
+        if (record.year != year)
+            continue;
+        CCalendarMonth& month = m_months[record.month - 1U];
+        const DayRef ref{static_cast<std::uint16_t>(year), record.month, record.day};
+        switch (record.kind) {
+        case HOLIDAY_WORKDAY:
+            month.m_workDays.push_back(ref);
+            break;
+        case HOLIDAY_DAYOFF:
+            month.m_offDays.push_back(ref);
+            break;
+        case HOLIDAY_SHORTDAY:
+            month.m_shortDays.push_back(ref);
+            break;
+        }
+    }
+
+    for (int i = 0; i < 12; ++i)
+        m_months[static_cast<std::size_t>(i)].ComputeTotals(
+            m_totals[static_cast<std::size_t>(MonthTotalsRow(i))]);
+    const auto row = [this](int index) -> CalendarTotals& {
+        return m_totals[static_cast<std::size_t>(index)];
+    };
+    row(ROW_Q1) = row(0) + row(1) + row(2);
+    row(ROW_Q2) = row(4) + row(5) + row(6);
+    row(ROW_Q3) = row(8) + row(9) + row(10);
+    row(ROW_Q4) = row(12) + row(13) + row(14);
+    row(ROW_H1) = row(ROW_Q1) + row(ROW_Q2);
+    row(ROW_H2) = row(ROW_Q3) + row(ROW_Q4);
+    row(ROW_YEAR) = row(ROW_H1) + row(ROW_H2);
+
+    UpdateAllViews();
+}
+
+void CCalendarDoc::AddView(DocumentObserver* view) {
+    if (view != nullptr && std::find(m_views.begin(), m_views.end(), view) == m_views.end())
+        m_views.push_back(view);
+}
+
+void CCalendarDoc::RemoveView(DocumentObserver* view) {
+    std::erase(m_views, view);
+}
+
+void CCalendarDoc::UpdateAllViews() {
+    // A copy: a view may detach itself while being told.
+    const std::vector<DocumentObserver*> views = m_views;
+    for (DocumentObserver* view : views)
+        view->OnDocumentUpdate();
+}
+
+bool CCalendarDoc::HasRecordsFor(int year) const {
+    return std::any_of(m_holidays.begin(), m_holidays.end(),
+                       [year](const HolidayRecord& record) { return record.year == year; });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "CalendarMonth.h"
+#include "CalendarTotals.h"
+#include "HolidayFileLocator.h"
+#include "HolidayRecord.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class DocumentObserver;
+
+enum DisplayMode : std::int32_t {
+    DISPLAY_CALENDAR = 0, // "Календарь"
+    DISPLAY_HOURS = 1,    // "Дни и часы"
+};
+
+// Where the document takes its holiday data from and what day it is; the defaults are the program's.
+struct DocumentSetup {
+    // In place of the look-up: this file is treated as the first candidate that exists would be,
+    // and a missing file is the no-file case.
+    std::optional<std::filesystem::path> holidayFile;
+    std::optional<LookupEnvironment> lookup; // default: the process's environment
+    std::optional<int> currentYear;          // default: the local clock
+};
+
+// The single owner of the calendar data: the holiday file's contents, the year range the user can
+// choose from, the shown year's twelve months and 19 totals, and the display mode.
+class CCalendarDoc {
+public:
+    static constexpr int DEFAULT_MIN_YEAR = 2010;
+    static constexpr int DEFAULT_MAX_YEAR = 2016;
+
+    CCalendarDoc();
+    explicit CCalendarDoc(const DocumentSetup& setup);
+    CCalendarDoc(const CCalendarDoc&) = delete;
+    CCalendarDoc& operator=(const CCalendarDoc&) = delete;
+
+    void SetYear(int year);
+
+    void AddView(DocumentObserver* view);
+    void RemoveView(DocumentObserver* view);
+    void UpdateAllViews();
+
+    [[nodiscard]] const std::string& GetTitle() const { return m_title; }
+    // Which file was read and how it was found; none when no candidate existed.
+    [[nodiscard]] const std::optional<HolidayFileCandidate>& HolidaySource() const { return m_source; }
+    // True when the holiday list holds a record dated in `year`.
+    [[nodiscard]] bool HasRecordsFor(int year) const;
+
+    std::int32_t m_year = 0;
+    std::int32_t m_minYear = 0;
+    std::int32_t m_maxYear = 0;
+    std::array<CCalendarMonth, 12> m_months;
+    YearTotals m_totals{};
+    std::int32_t m_displayMode = DISPLAY_CALENDAR;
+    HolidayList m_holidays;
+    WeekdayKinds m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
+
+private:
+    std::string m_title;
+    std::optional<HolidayFileCandidate> m_source;
+    std::vector<DocumentObserver*> m_views;
+};
+
+// The year shown first: the local clock's year, never before 1980.
+[[nodiscard]] int CurrentCalendarYear();

@@ -1,0 +1,71 @@
+#include "CalendarMonth.h"
+
+#include "CalendarRules.h"
+#include "LocalDate.h"
+
+#include <algorithm>
+
+CCalendarMonth::CCalendarMonth() {
+    const LocalDate today = CurrentLocalDate();
+    SetMonth(today.month, today.year);
+}
+
+bool CCalendarMonth::SetMonth(int month, int year) {
+    if (year < MIN_YEAR || year > MAX_YEAR || month < 1 || month > 12)
+        return false;
+    m_daysInMonth = DaysInMonth(year, month);
+    m_year = static_cast<std::uint16_t>(year);
+    m_month = static_cast<std::uint16_t>(month);
+
+    // Weekday 1 = Sunday .. 7 = Saturday; Tuesday gives 1 lead day, Monday a whole week.
+    const int weekday = WeekdayOf(year, month, 1);
+    m_leadDays = weekday == MONDAY ? 7 : (weekday + 5) % 7;
+
+    m_prevYear = static_cast<std::uint16_t>(month == 1 ? year - 1 : year);
+    m_prevMonth = static_cast<std::uint16_t>(month == 1 ? 12 : month - 1);
+    m_firstPrevDay = static_cast<std::uint16_t>(DaysInMonth(m_prevYear, m_prevMonth) + 1 - m_leadDays);
+    m_nextYear = static_cast<std::uint16_t>(month == 12 ? year + 1 : year);
+    m_nextMonth = static_cast<std::uint16_t>(month == 12 ? 1 : month + 1);
+    m_trailDays = static_cast<std::uint16_t>(GRID_CELLS - m_daysInMonth - m_leadDays);
+
+    m_offDays.clear();
+    m_workDays.clear();
+    m_shortDays.clear();
+    return true;
+}
+
+bool CCalendarMonth::Holds(const std::vector<DayRef>& list, int day) const {
+    const DayRef wanted{m_year, m_month, static_cast<std::uint16_t>(day)};
+    if (day < 0 || day > 0xFFFF)
+        return false;
+    return std::find(list.begin(), list.end(), wanted) != list.end();
+}
+
+bool CCalendarMonth::IsDayOff(int column, int day) const {
+    if (m_weekend[static_cast<std::size_t>(column)] == 1)
+        return !Holds(m_workDays, day);
+    return Holds(m_offDays, day);
+}
+
+bool CCalendarMonth::IsShortDay(int day) const {
+    return Holds(m_shortDays, day);
+}
+
+void CCalendarMonth::ComputeTotals(CalendarTotals& totals) const {
+    totals = CalendarTotals{};
+    totals.calendarDays = m_daysInMonth;
+    for (int day = 1; day <= m_daysInMonth; ++day) {
+        if (IsDayOff(ColumnOf(day), day)) {
+            ++totals.daysOff;
+            continue;
+        }
+        ++totals.workingDays;
+        if (IsShortDay(day))
+            ++totals.shortDays;
+    }
+    const int w = totals.workingDays;
+    const int s = totals.shortDays;
+    totals.hours40 = 8 * w - s;
+    totals.hours36 = (72 * w - 10 * s) / 10.0;
+    totals.hours24 = (48 * w - 10 * s) / 10.0;
+}

@@ -1,0 +1,36 @@
+#include "FileChunks.h"
+
+#include "UniqueFd.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+bool ReadFileChunks(const std::filesystem::path& path, const std::function<void(std::string_view)>& sink) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Valid())
+        return false;
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0)
+        return false;
+
+    constexpr std::size_t CHUNK = 64 * 1024;
+    std::vector<char> buffer(CHUNK);
+    auto remaining = static_cast<std::uint64_t>(info.st_size);
+    while (remaining > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(remaining, CHUNK));
+        const ssize_t got = ::read(fd.Get(), buffer.data(), want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break; // a file that shrank or failed part-way gives what was read
+        sink(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        remaining -= static_cast<std::uint64_t>(got);
+    }
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "HolidayFile.h"
+
+#include "FileChunks.h"
+#include "HolidayLine.h"
+#include "TextDecoding.h"
+
+#include <algorithm>
+#include <optional>
+
+std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(year)) << 24) |
+           (static_cast<std::uint64_t>(month & 0xFF) << 16) | (static_cast<std::uint64_t>(day & 0xFF) << 8) |
+           static_cast<std::uint64_t>(kind);
+}
+
+void SortHolidays(HolidayList& list) {
+    std::stable_sort(list.begin(), list.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
+        if (a.year != b.year)
+            return a.year > b.year;
+        if (a.month != b.month)
+            return a.month > b.month;
+        if (a.day != b.day)
+            return a.day > b.day;
+        return a.kind < b.kind;
+    });
+}
+
+HolidayFileReader::HolidayFileReader(HolidayList& list, WeekdayKinds& kinds)
+    : m_list(list), m_kinds(kinds),
+      m_splitter([this](const LineSplitter::Line& line) { ReadLine(line.bytes); }) {
+    for (const HolidayRecord& r : m_list)
+        m_seen.insert(HolidayKey(r.year, r.month, r.day, r.kind));
+}
+
+void HolidayFileReader::Feed(std::string_view chunk) {
+    m_splitter.Feed(chunk);
+}
+
+void HolidayFileReader::Finish() {
+    m_splitter.Finish();
+    SortHolidays(m_list);
+}
+
+void HolidayFileReader::ReadLine(std::string_view line) {
+    const ParsedHolidayLine parsed = ParseHolidayLine(line);
+    if (parsed.outcome == HolidayLineOutcome::WeekdaySet) {
+        m_kinds[static_cast<std::size_t>(parsed.weekday)] = parsed.weekdayKind;
+        return;
+    }
+    if (parsed.outcome != HolidayLineOutcome::Dated)
+        return;
+    if (!m_seen.insert(HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind)).second)
+        return;
+    HolidayRecord record;
+    record.day = static_cast<std::uint16_t>(parsed.day);
+    record.month = static_cast<std::uint16_t>(parsed.month);
+    record.year = parsed.year;
+    record.date = CDosDate(parsed.day, parsed.month, parsed.year);
+    record.kind = parsed.kind;
+    record.text = DecodeLinePart(line.substr(0, line.find('\0')), parsed.description);
+    m_list.push_back(std::move(record));
+}
+
+bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds) {
+    if (bytes.empty())
+        return false;
+    HolidayFileReader reader(list, kinds);
+    reader.Feed(bytes);
+    reader.Finish();
+    return true;
+}
+
+bool LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds) {
+    // Nothing may change when the file cannot be read: the reader is made only once bytes arrive.
+    std::optional<HolidayFileReader> reader;
+    const bool read = ReadFileChunks(path, [&](std::string_view chunk) {
+        if (!reader)
+            reader.emplace(list, kinds);
+        reader->Feed(chunk);
+    });
+    if (reader)
+        reader->Finish();
+    return read;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "HolidayRecord.h"
+#include "LineSplitter.h"
+
+#include <filesystem>
+#include <string_view>
+#include <unordered_set>
+
+// Reads holiday file bytes, fed in chunks of any size, into a holiday list and the weekday kinds.
+// Memory stays proportional to the records kept, never to the file.
+class HolidayFileReader {
+public:
+    HolidayFileReader(HolidayList& list, WeekdayKinds& kinds);
+    HolidayFileReader(const HolidayFileReader&) = delete;
+    HolidayFileReader& operator=(const HolidayFileReader&) = delete;
+
+    void Feed(std::string_view chunk);
+    // Ends the input and sorts the list, latest date first.
+    void Finish();
+
+private:
+    void ReadLine(std::string_view line);
+
+    HolidayList& m_list;
+    WeekdayKinds& m_kinds;
+    // A record is a duplicate when one of the same full date and kind is already held.
+    std::unordered_set<std::uint64_t> m_seen;
+    LineSplitter m_splitter;
+};
+
+// Key of a record for the duplicate test: full date and kind.
+[[nodiscard]] std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind);
+
+// Latest date first; records of one date ordered by kind.
+void SortHolidays(HolidayList& list);
+
+// Reads the file at `path` into `list` and `kinds`. False, with nothing changed, when the file cannot be
+// opened, is not a regular file, or is empty; true otherwise, also when no line was usable. Only the
+// length the file had when it was opened is read.
+bool LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds);
+
+// The same over bytes in memory (an empty buffer is the empty-file case).
+bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "HolidayLine.h"
+#include "HolidayRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the program understood of each line of a holiday file, in words for the file's author, with
+// warnings for lines that are read but probably not meant so.
+struct LineVerdict {
+    std::uint64_t textLine = 0;
+    bool continued = false; // the rest of an over-long line
+    std::string text;       // the line as read, UTF-8
+    HolidayLineOutcome outcome = HolidayLineOutcome::NoKeyword;
+    bool skipped = false; // a comment is skipped on purpose and not counted as a problem
+    std::string meaning;
+    std::vector<std::string> warnings;
+};
+
+struct CheckSummary {
+    bool empty = false;
+    std::uint64_t lines = 0;
+    std::uint64_t problemLines = 0; // skipped for a reason other than a comment, or warned about
+    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
+    HolidayList records;
+    int minYear = 0;
+    int maxYear = 0;
+    std::map<int, int> recordsPerYear;
+};
+
+// False when the file cannot be read at all (missing, not a regular file, unreadable).
+bool CheckHolidayFile(const std::filesystem::path& path,
+                      const std::function<void(const LineVerdict&)>& report, CheckSummary& summary);
+
+[[nodiscard]] const char* WeekdayName(int sundayFirst);
+[[nodiscard]] const char* HolidayKindName(HolidayKind kind);

@@ -1,0 +1,72 @@
+#include "LineSplitter.h"
+
+#include <algorithm>
+
+void LineSplitter::CountBreak(char terminator) {
+    if (terminator == '\r') {
+        ++m_textLine;
+        m_lastWasCr = true;
+        return;
+    }
+    if (terminator == '\n' && !m_lastWasCr)
+        ++m_textLine;
+    m_lastWasCr = false;
+}
+
+void LineSplitter::Emit(std::string_view bytes, bool cut) {
+    std::string_view whole = bytes;
+    if (!m_pending.empty()) {
+        m_pending.append(bytes);
+        whole = m_pending;
+    }
+    if (!whole.empty())
+        m_sink(Line{whole, m_textLine, m_afterCut, cut});
+    m_pending.clear();
+    m_afterCut = cut;
+}
+
+void LineSplitter::Feed(std::string_view chunk) {
+    const char* data = chunk.data();
+    std::size_t i = 0;
+    while (i < chunk.size()) {
+        if (m_skipNext) {
+            m_skipNext = false;
+            const char c = data[i++];
+            if (c == '\r' || c == '\n') {
+                CountBreak(c);
+                m_afterCut = false;
+            } else {
+                m_lastWasCr = false;
+            }
+            continue;
+        }
+        const std::size_t room = MAX_LINE - m_pending.size();
+        const std::size_t limit = std::min(chunk.size() - i, room);
+        const char* begin = data + i;
+        const char* end = begin + limit;
+        const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        if (stop != end) {
+            if (stop != begin)
+                m_lastWasCr = false;
+            Emit(std::string_view(begin, static_cast<std::size_t>(stop - begin)), false);
+            m_afterCut = false;
+            CountBreak(*stop);
+            i += static_cast<std::size_t>(stop - begin) + 1;
+            continue;
+        }
+        if (limit != 0)
+            m_lastWasCr = false;
+        if (limit == room) {
+            Emit(std::string_view(begin, limit), true);
+            m_skipNext = true;
+        } else {
+            m_pending.append(begin, limit);
+        }
+        i += limit;
+    }
+}
+
+void LineSplitter::Finish() {
+    Emit({}, false);
+    m_skipNext = false;
+}

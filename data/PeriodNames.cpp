@@ -1,0 +1,29 @@
+#include "PeriodNames.h"
+
+#include <charconv>
+#include <cstdio>
+
+std::u16string YearRowName(int year) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%4d ", year);
+    std::u16string name(prefix, prefix + std::char_traits<char>::length(prefix));
+    name += TABLE_ROW_NAMES[ROW_YEAR];
+    return name;
+}
+
+std::string FormatCount(int value) {
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string FormatHours(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::string(buffer, result.ptr);
+}
+
+std::array<std::string, TABLE_VALUE_COLUMNS> FormatTotals(const CalendarTotals& totals) {
+    return {FormatCount(totals.calendarDays), FormatCount(totals.workingDays), FormatCount(totals.daysOff),
+            FormatHours(totals.hours40),      FormatHours(totals.hours36),     FormatHours(totals.hours24)};
+}

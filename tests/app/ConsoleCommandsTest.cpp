@@ -1,0 +1,91 @@
+#include "ConsoleMain.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+const std::string SHIPPED = std::string(TARVELO_SOURCE_DIR) + "/resources/holidays.txt";
+
+struct ConsoleRun {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+ConsoleRun RunArgs(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    ConsoleRun run;
+    run.status = RunConsoleCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(TableCommand, Csv2015OnShippedData) {
+    const ConsoleRun run = RunArgs({"--table", "--year", "2015", "--holidays", SHIPPED, "--csv"});
+    ASSERT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "period,calendar_days,working_days,days_off,short_days,hours40,hours36,hours24");
+    EXPECT_EQ(lines[1], "1,31,15,16,0,120.0,108.0,72.0");
+    EXPECT_EQ(lines[4], "Q1,90,55,35,0,440.0,396.0,264.0");
+    EXPECT_EQ(lines[19], "Y,365,247,118,5,1971.0,1773.4,1180.6");
+}
+
+TEST(TableCommand, TextFormHasRussianNamesAlignedRight) {
+    const ConsoleRun run = RunArgs({"--table", "--year", "2010", "--holidays", "/nonexistent/h.txt"});
+    ASSERT_EQ(run.status, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_NE(lines[0].find("Количество"), std::string::npos);
+    EXPECT_NE(lines[1].find("при 24 час. раб. нед."), std::string::npos);
+    EXPECT_EQ(lines[2].find("         Январь"), 0u);
+    EXPECT_EQ(lines[20].find("       2010 год"), 0u);
+    EXPECT_NE(lines[20].find("2088.0"), std::string::npos);
+}
+
+TEST(ConsoleCommands, UsageErrorsExitWithTwo) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--table", "--year", "3001"}, {"--nope"}}) {
+        const ConsoleRun run = RunArgs(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("tarvelo: "), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(ConsoleCommands, HelpVersionAndWindow) {
+    EXPECT_NE(RunArgs({"--help"}).out.find("--table"), std::string::npos);
+    EXPECT_EQ(RunArgs({"--version"}).out.rfind("tarvelo ", 0), 0u);
+    EXPECT_FALSE(RunArgs({}).status.has_value());
+    EXPECT_FALSE(RunArgs({"--year", "2015"}).status.has_value());
+}
+
+TEST(CheckCommand, ShippedDataHasNoProblems) {
+    const ConsoleRun run = RunArgs({"--check", SHIPPED});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("found in the file given on the command line"), std::string::npos);
+    EXPECT_NE(run.out.find("Years offered: 2010..2026"), std::string::npos);
+}
+
+TEST(CheckCommand, ProblemsExitWithOneAndUnreadableWithTwo) {
+    const TempDir dir;
+    const ConsoleRun problems =
+        RunArgs({"--check", dir.Write("h.txt", "-23.02.2015 holiday MONDAY\n").string()});
+    EXPECT_EQ(problems.status, 1);
+    EXPECT_NE(problems.out.find("line 1: -23.02.2015 holiday MONDAY"), std::string::npos);
+    const ConsoleRun unreadable = RunArgs({"--check", dir.Path().string()});
+    EXPECT_EQ(unreadable.status, 2);
+    EXPECT_NE(unreadable.err.find("cannot read"), std::string::npos);
+}
+
+} // namespace

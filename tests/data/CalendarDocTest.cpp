@@ -1,0 +1,186 @@
+#include "data/CalendarDoc.h"
+
+#include "data/CalendarRules.h"
+#include "data/DocumentObserver.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path SHIPPED =
+    std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+
+DocumentSetup FileSetup(const std::filesystem::path& file, int year = 2015) {
+    DocumentSetup setup;
+    setup.holidayFile = file;
+    setup.currentYear = year;
+    return setup;
+}
+
+// A look-up that sees only the temporary directory's folders.
+DocumentSetup IsolatedSetup(const TempDir& dir, int year = 2015) {
+    DocumentSetup setup;
+    setup.currentYear = year;
+    LookupEnvironment env;
+    const std::string root = dir.Path().string();
+    env.getEnv = [root](const char* name) -> std::optional<std::string> {
+        const std::string key = name;
+        if (key == "XDG_DATA_HOME")
+            return root + "/data";
+        if (key == "XDG_CONFIG_HOME")
+            return root + "/config";
+        if (key == "XDG_DATA_DIRS")
+            return root + "/system";
+        return std::nullopt;
+    };
+    setup.lookup = env;
+    return setup;
+}
+
+void ExpectTotals(const CalendarTotals& t, int calendar, int working, int off, double h40, double h36,
+                  double h24) {
+    EXPECT_EQ(t.calendarDays, calendar);
+    EXPECT_EQ(t.workingDays, working);
+    EXPECT_EQ(t.daysOff, off);
+    EXPECT_NEAR(t.hours40, h40, 1e-9);
+    EXPECT_NEAR(t.hours36, h36, 1e-9);
+    EXPECT_NEAR(t.hours24, h24, 1e-9);
+}
+
+TEST(CalendarDoc, NoFileGivesFiveDayWeekAndDefaultRange) {
+    const TempDir dir;
+    CCalendarDoc doc(IsolatedSetup(dir));
+    EXPECT_FALSE(doc.HolidaySource().has_value());
+    EXPECT_EQ(doc.m_minYear, 2010);
+    EXPECT_EQ(doc.m_maxYear, 2016);
+    EXPECT_EQ(doc.m_year, 2015);
+    EXPECT_EQ(doc.m_displayMode, DISPLAY_CALENDAR);
+    EXPECT_EQ(doc.GetTitle(), "2015");
+    for (const CCalendarMonth& month : doc.m_months)
+        EXPECT_EQ(month.m_weekend, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 1, 1}));
+    ExpectTotals(doc.m_totals[ROW_YEAR], 365, 261, 104, 2088, 1879.2, 1252.8);
+}
+
+// Official 2015 norms of the five-day week (source: the 2015 production calendar of the Russian Federation).
+TEST(CalendarDoc, ShippedData2015MatchesOfficialNorms) {
+    CCalendarDoc doc(FileSetup(SHIPPED));
+    const int workingDays[12] = {15, 19, 21, 22, 18, 21, 23, 21, 22, 22, 20, 23};
+    const int hours40[12] = {120, 152, 168, 175, 143, 167, 184, 168, 176, 176, 159, 183};
+    for (int i = 0; i < 12; ++i) {
+        const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(i))];
+        EXPECT_EQ(t.workingDays, workingDays[i]) << "month " << i + 1;
+        EXPECT_DOUBLE_EQ(t.hours40, hours40[i]) << "month " << i + 1;
+    }
+    ExpectTotals(doc.m_totals[ROW_Q1], 90, 55, 35, 440, 396.0, 264.0);
+    ExpectTotals(doc.m_totals[ROW_YEAR], 365, 247, 118, 1971, 1773.4, 1180.6);
+    EXPECT_EQ(doc.m_minYear, 2010);
+    EXPECT_EQ(doc.m_maxYear, 2026);
+}
+
+TEST(CalendarDoc, SumsAreConsistentForEveryShippedYear) {
+    CCalendarDoc doc(FileSetup(SHIPPED));
+    for (int year = doc.m_minYear; year <= doc.m_maxYear; ++year) {
+        doc.SetYear(year);
+        const YearTotals& t = doc.m_totals;
+        for (const CalendarTotals& row : t)
+            EXPECT_EQ(row.calendarDays, row.workingDays + row.daysOff) << year;
+        EXPECT_EQ(t[ROW_YEAR].calendarDays, IsLeapYear(year) ? 366 : 365) << year;
+        EXPECT_EQ(t[ROW_H1].workingDays + t[ROW_H2].workingDays, t[ROW_YEAR].workingDays);
+    }
+}
+
+TEST(CalendarDoc, SetYearTwiceGivesSameTotals) {
+    CCalendarDoc doc(FileSetup(SHIPPED));
+    doc.SetYear(2016);
+    const YearTotals first = doc.m_totals;
+    doc.SetYear(2016);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(doc.m_totals[i].hours40, first[i].hours40);
+}
+
+TEST(CalendarDoc, SaturdayRecordsChangeTotalsByTheirRule) {
+    const TempDir dir;
+    // 10 January 2015 is a Saturday, 17 January too.
+    CCalendarDoc doc(FileSetup(dir.Write("h.txt", "+10.01.2015\n+17.01.2015\n!17.01.2015\n!24.01.2015\n"
+                                                  "-05.01.2016\n")));
+    ExpectTotals(doc.m_totals[0], 31, 24, 7, 176 + 8 + 7, 158.4 + 7.2 + 6.2, 105.6 + 4.8 + 3.8);
+    EXPECT_EQ(doc.m_totals[0].shortDays, 1);
+}
+
+TEST(CalendarDoc, WeekdayLinesOnlyKeepDefaultRangeAndApplyKinds) {
+    const TempDir dir;
+    CCalendarDoc doc(FileSetup(dir.Write("h.txt", "SAT=0\nSUN=1\n")));
+    EXPECT_EQ(doc.m_minYear, 2010);
+    EXPECT_EQ(doc.m_maxYear, 2016);
+    EXPECT_EQ(doc.m_months[0].m_weekend, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 313);
+}
+
+TEST(CalendarDoc, YearRangeComesFromRecords) {
+    const TempDir dir;
+    CCalendarDoc doc(FileSetup(dir.Write("h.txt", "-01.01.2016\n-01.05.2013\n")));
+    EXPECT_EQ(doc.m_minYear, 2013);
+    EXPECT_EQ(doc.m_maxYear, 2016);
+    CCalendarDoc early(FileSetup(dir.Write("e.txt", "-01.05.1962\n-01.05.2015\n")));
+    EXPECT_EQ(early.m_minYear, 1962);
+}
+
+// Holidays before 1980 and from 2108 on are selectable years and keep their days off.
+TEST(CalendarDoc, HolidaysOfEarlyAndLateYearsApply) {
+    const TempDir dir;
+    CCalendarDoc doc(FileSetup(dir.Write("h.txt", "-01.05.1975\n-09.05.1975\n-01.05.2110\n")));
+    doc.SetYear(1975);
+    EXPECT_EQ(doc.m_totals[5].daysOff, 9 + 2); // May 1975: 5 Saturdays, 4 Sundays
+    doc.SetYear(2110);
+    EXPECT_TRUE(doc.m_months[4].IsDayOff(doc.m_months[4].ColumnOf(1), 1));
+}
+
+TEST(CalendarDoc, ExplicitMissingFileIsTheNoFileCase) {
+    const TempDir dir;
+    CCalendarDoc doc(FileSetup(dir.Path() / "missing.txt"));
+    EXPECT_FALSE(doc.HolidaySource().has_value());
+    EXPECT_EQ(doc.m_months[3].m_weekend[5], 1);
+}
+
+TEST(CalendarDoc, DirectoryNamedHolidaysIsFoundAndGivesDefaults) {
+    const TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "data" / "Tarvelo" / "holidays.txt");
+    dir.Write("config/Tarvelo/holidays.txt", "-01.01.2015\n");
+    CCalendarDoc doc(IsolatedSetup(dir));
+    ASSERT_TRUE(doc.HolidaySource().has_value());
+    EXPECT_EQ(doc.HolidaySource()->source, HolidayFileSource::UserData);
+    EXPECT_TRUE(doc.m_holidays.empty());
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
+}
+
+class CountingView : public DocumentObserver {
+public:
+    void OnDocumentUpdate() override { ++updates; }
+    int updates = 0;
+};
+
+TEST(CalendarDoc, SetYearUpdatesAttachedViews) {
+    const TempDir dir;
+    CCalendarDoc doc(IsolatedSetup(dir));
+    CountingView view;
+    doc.AddView(&view);
+    doc.AddView(&view);
+    doc.SetYear(2014);
+    EXPECT_EQ(view.updates, 1);
+    doc.RemoveView(&view);
+    doc.SetYear(2013);
+    EXPECT_EQ(view.updates, 1);
+}
+
+TEST(CalendarDoc, HasRecordsForYear) {
+    CCalendarDoc doc(FileSetup(SHIPPED));
+    EXPECT_TRUE(doc.HasRecordsFor(2015));
+    EXPECT_FALSE(doc.HasRecordsFor(2031));
+}
+
+TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {
+    EXPECT_GE(CurrentCalendarYear(), 1980);
+}
+
+} // namespace
