@@ -15,8 +15,9 @@ namespace {
 // A holiday file of about `megabytes` MB: dated lines over all accepted years, a few weekday lines and
 // comments, descriptions in Russian, as an author's file would have.
 std::filesystem::path GenerateHolidayFile(int megabytes) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("tarvelo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(megabytes) + ".txt");
+    const auto path =
+        std::filesystem::temp_directory_path() /
+        ("tarvelo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(megabytes) + ".txt");
     std::ofstream out(path, std::ios::binary);
     std::mt19937 random(2015);
     const char* kinds = "-+!";
@@ -26,15 +27,16 @@ std::filesystem::path GenerateHolidayFile(int megabytes) {
     std::uint64_t written = 0;
     char line[128];
     while (written < target) {
-        const auto value = random();
+        const auto value = static_cast<unsigned>(random());
         int length = 0;
         if (value % 100 == 0)
             length = std::snprintf(line, sizeof line, "# год %u\r\n", 1962 + value % 238);
         else if (value % 1000 == 1)
             length = std::snprintf(line, sizeof line, "SAT=1\r\n");
         else
-            length = std::snprintf(line, sizeof line, "%c%02u.%02u.%u %s\r\n", kinds[value % 3], 1 + value % 28,
-                                   1 + (value / 28) % 12, 1962 + (value / 336) % 238, texts[(value / 7) % 4]);
+            length =
+                std::snprintf(line, sizeof line, "%c%02u.%02u.%u %s\r\n", kinds[value % 3], 1 + value % 28,
+                              1 + (value / 28) % 12, 1962 + (value / 336) % 238, texts[(value / 7) % 4]);
         out.write(line, length);
         written += static_cast<std::uint64_t>(length);
     }

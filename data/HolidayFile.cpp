@@ -14,22 +14,19 @@ std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind) {
 }
 
 void SortHolidays(HolidayList& list) {
-    std::stable_sort(list.begin(), list.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
-        if (a.year != b.year)
-            return a.year > b.year;
-        if (a.month != b.month)
-            return a.month > b.month;
-        if (a.day != b.day)
-            return a.day > b.day;
-        return a.kind < b.kind;
-    });
+    // Latest date first, kinds of one date in their own order: one integer key, descending.
+    const auto key = [](const HolidayRecord& r) {
+        return HolidayKey(r.year, r.month, r.day, HOLIDAY_WORKDAY) | (HOLIDAY_SHORTDAY - r.kind);
+    };
+    std::sort(list.begin(), list.end(),
+              [&key](const HolidayRecord& a, const HolidayRecord& b) { return key(a) > key(b); });
 }
 
 HolidayFileReader::HolidayFileReader(HolidayList& list, WeekdayKinds& kinds)
     : m_list(list), m_kinds(kinds),
       m_splitter([this](const LineSplitter::Line& line) { ReadLine(line.bytes); }) {
     for (const HolidayRecord& r : m_list)
-        m_seen.insert(HolidayKey(r.year, r.month, r.day, r.kind));
+        m_seen.Insert(r.year, r.month, r.day, r.kind);
 }
 
 void HolidayFileReader::Feed(std::string_view chunk) {
@@ -49,7 +46,7 @@ void HolidayFileReader::ReadLine(std::string_view line) {
     }
     if (parsed.outcome != HolidayLineOutcome::Dated)
         return;
-    if (!m_seen.insert(HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind)).second)
+    if (!m_seen.Insert(parsed.year, parsed.month, parsed.day, parsed.kind))
         return;
     HolidayRecord record;
     record.day = static_cast<std::uint16_t>(parsed.day);

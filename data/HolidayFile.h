@@ -1,11 +1,11 @@
 #pragma once
 
+#include "HolidayKeySet.h"
 #include "HolidayRecord.h"
 #include "LineSplitter.h"
 
 #include <filesystem>
 #include <string_view>
-#include <unordered_set>
 
 // Reads holiday file bytes, fed in chunks of any size, into a holiday list and the weekday kinds.
 // Memory stays proportional to the records kept, never to the file.
@@ -25,7 +25,7 @@ private:
     HolidayList& m_list;
     WeekdayKinds& m_kinds;
     // A record is a duplicate when one of the same full date and kind is already held.
-    std::unordered_set<std::uint64_t> m_seen;
+    HolidayKeySet m_seen;
     LineSplitter m_splitter;
 };
 

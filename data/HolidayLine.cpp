@@ -1,6 +1,6 @@
 #include "HolidayLine.h"
 
-#include <cstring>
+#include <array>
 #include <limits>
 
 namespace {
@@ -63,11 +63,17 @@ ParsedHolidayLine ParseHolidayLine(std::string_view line) {
         line = line.substr(0, nul);
 
     ParsedHolidayLine result;
-    if (line.find('#') != std::string_view::npos) {
+    // One pass tells which keywords can occur, so most of the ordered searches are skipped.
+    std::array<bool, 256> present{};
+    for (const char c : line)
+        present[static_cast<unsigned char>(c)] = true;
+    if (present['#']) {
         result.outcome = HolidayLineOutcome::Comment;
         return result;
     }
     for (std::size_t k = 0; k < HOLIDAY_KEYWORD_COUNT; ++k) {
+        if (!present[static_cast<unsigned char>(HOLIDAY_KEYWORDS[k][0])])
+            continue;
         const auto pos = line.find(HOLIDAY_KEYWORDS[k]);
         if (pos != std::string_view::npos) {
             result.keyword = k;

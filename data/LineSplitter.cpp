@@ -1,6 +1,21 @@
 #include "LineSplitter.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The first CR or LF in [begin, end), or end.
+const char* FindBreak(const char* begin, const char* end) {
+    const auto length = static_cast<std::size_t>(end - begin);
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', length));
+    const char* limit = lf != nullptr ? lf : end;
+    const auto* cr =
+        static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(limit - begin)));
+    return cr != nullptr ? cr : limit;
+}
+
+} // namespace
 
 void LineSplitter::CountBreak(char terminator) {
     if (terminator == '\r') {
@@ -44,7 +59,7 @@ void LineSplitter::Feed(std::string_view chunk) {
         const std::size_t limit = std::min(chunk.size() - i, room);
         const char* begin = data + i;
         const char* end = begin + limit;
-        const char* stop = std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; });
+        const char* stop = FindBreak(begin, end);
         if (stop != end) {
             if (stop != begin)
                 m_lastWasCr = false;

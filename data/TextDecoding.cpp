@@ -22,16 +22,6 @@ constexpr bool IsContinuation(unsigned char c) {
     return (c & 0xC0U) == 0x80U;
 }
 
-void AppendCodePoint(std::u16string& out, char32_t cp) {
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-        return;
-    }
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-}
-
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -71,41 +61,60 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::u16string DecodeUtf8(std::string_view validUtf8) {
-    std::u16string out;
-    out.reserve(validUtf8.size());
+    // Never more UTF-16 units than bytes.
+    std::u16string out(validUtf8.size(), u'\0');
+    char16_t* o = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(validUtf8.data());
     const std::size_t n = validUtf8.size();
     std::size_t i = 0;
     while (i < n) {
         const unsigned char c = p[i];
-        std::size_t len = 1;
-        char32_t cp = c;
+        if (c < 0x80) {
+            *o++ = c;
+            ++i;
+            continue;
+        }
+        std::size_t len = 2;
+        char32_t cp = c & 0x1FU;
         if (c >= 0xF0)
             len = 4, cp = c & 0x07U;
         else if (c >= 0xE0)
             len = 3, cp = c & 0x0FU;
-        else if (c >= 0xC0)
-            len = 2, cp = c & 0x1FU;
         for (std::size_t k = 1; k < len && i + k < n; ++k)
             cp = (cp << 6) | (p[i + k] & 0x3FU);
-        AppendCodePoint(out, cp);
+        if (cp < 0x10000) {
+            *o++ = static_cast<char16_t>(cp);
+        } else {
+            cp -= 0x10000;
+            *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
         i += len;
     }
+    out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
 }
 
 std::u16string DecodeWindows1251(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        out.push_back(c < 0x80 ? static_cast<char16_t>(c) : CP1251_HIGH[c - 0x80]);
+    std::u16string out(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        out[i] = c < 0x80 ? static_cast<char16_t>(c) : CP1251_HIGH[c - 0x80];
     }
     return out;
 }
 
 std::u16string DecodeLinePart(std::string_view line, std::string_view bytes) {
-    return IsValidUtf8(line) ? DecodeUtf8(bytes) : DecodeWindows1251(bytes);
+    // `bytes` lies within `line`: validate the rest of the line, and decode `bytes` while validating it.
+    const auto offset = static_cast<std::size_t>(bytes.data() - line.data());
+    const bool inside = bytes.data() >= line.data() && offset + bytes.size() <= line.size();
+    if (!inside)
+        return IsValidUtf8(line) ? DecodeUtf8(bytes) : DecodeWindows1251(bytes);
+    if (!IsValidUtf8(line.substr(0, offset)) || !IsValidUtf8(line.substr(offset + bytes.size())))
+        return DecodeWindows1251(bytes);
+    if (!IsValidUtf8(bytes))
+        return DecodeWindows1251(bytes);
+    return DecodeUtf8(bytes);
 }
 
 std::string ToUtf8(std::u16string_view text) {
