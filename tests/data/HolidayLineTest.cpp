@@ -73,7 +73,6 @@ TEST_P(SkippedLineTest, IsSkippedForItsReason) {
     EXPECT_EQ(ParseHolidayLine(GetParam().line).outcome, GetParam().outcome);
 }
 
-const auto NAME = CaseName();
 INSTANTIATE_TEST_SUITE_P(HolidayLine, DatedLineTest, testing::ValuesIn(DATED_CASES), CaseName());
 INSTANTIATE_TEST_SUITE_P(HolidayLine, SkippedLineTest, testing::ValuesIn(SKIPPED_CASES), CaseName());
 
