@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "Version.h"
+#include "ProductInfo.h"
 
 #include <charconv>
 #include <string_view>
