@@ -1,0 +1,122 @@
+#include "AppIcon.h"
+
+#include "Blur.h"
+#include "CalendarSheet.h"
+#include "Canvas.h"
+#include "Palette.h"
+
+namespace {
+
+const SheetColours kIconColours{
+    QColor::fromRgba(palette::kLogoBlue),
+    QColor::fromRgba(palette::kLogoBlue),
+    QColor::fromRgba(palette::kWhite),
+    QColor::fromRgba(palette::kWeekendRed),
+    QColor(0x1A, 0x4F, 0xA0),
+};
+
+// Hand-fitted layouts for the small sizes, where every pixel counts; the large ones scale the 64-px layout.
+SheetLayout SmallLayout(int size) {
+    SheetLayout l;
+    switch (size) {
+    case 16:
+        l = {.left = 0,
+             .top = 2,
+             .border = 1,
+             .cell = 2,
+             .columns = 5,
+             .weekendColumns = 2,
+             .rows = 3,
+             .header = 4,
+             .ringWidth = 1,
+             .ringHeight = 3,
+             .ringAbove = 2,
+             .ringInset = 4};
+        break;
+    case 32:
+        l = {.left = 1,
+             .top = 4,
+             .border = 1,
+             .cell = 3,
+             .columns = 7,
+             .weekendColumns = 2,
+             .rows = 5,
+             .header = 6,
+             .ringWidth = 2,
+             .ringHeight = 5,
+             .ringAbove = 3,
+             .ringInset = 7};
+        break;
+    case 48:
+        l = {.left = 2,
+             .top = 5,
+             .border = 1,
+             .cell = 5,
+             .columns = 7,
+             .weekendColumns = 2,
+             .rows = 5,
+             .header = 10,
+             .ringWidth = 3,
+             .ringHeight = 7,
+             .ringAbove = 4,
+             .ringInset = 10};
+        break;
+    default: // 64
+        l = {.left = 3,
+             .top = 8,
+             .border = 2,
+             .cell = 6,
+             .columns = 7,
+             .weekendColumns = 2,
+             .rows = 5,
+             .header = 12,
+             .ringWidth = 4,
+             .ringHeight = 10,
+             .ringAbove = 6,
+             .ringInset = 12,
+             .cornerRadius = 3};
+        break;
+    }
+    return l;
+}
+
+SheetLayout Scaled(SheetLayout l, int factor) {
+    l.left *= factor;
+    l.top *= factor;
+    l.border *= factor;
+    l.cell *= factor;
+    l.header *= factor;
+    l.ringWidth *= factor;
+    l.ringHeight *= factor;
+    l.ringAbove *= factor;
+    l.ringInset *= factor;
+    l.cornerRadius *= factor;
+    return l;
+}
+
+constexpr int kLargestHandFitted = 64;
+
+} // namespace
+
+QImage DrawAppIcon(int size) {
+    QImage icon = MakeCanvas(size, size);
+    const SheetLayout layout =
+        size <= kLargestHandFitted ? SmallLayout(size) : Scaled(SmallLayout(kLargestHandFitted), size / 64);
+    if (size >= 2 * kLargestHandFitted) {
+        // A soft shadow lifts the sheet off dark and light desktops alike.
+        QImage shadow = MakeCanvas(size, size);
+        {
+            QPainter p(&shadow);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 70));
+            p.drawRoundedRect(QRectF(layout.left, layout.top + size / 64.0, layout.Width(), layout.Height()),
+                              layout.cornerRadius, layout.cornerRadius);
+        }
+        SoftBlur(shadow, size / 64);
+        QPainter(&icon).drawImage(0, 0, shadow);
+    }
+    QPainter p(&icon);
+    DrawCalendarSheet(p, layout, kIconColours);
+    return icon;
+}
