@@ -1,0 +1,106 @@
+#include "MonthPainter.h"
+
+#include "CellDrawing.h"
+
+#include <array>
+
+namespace {
+
+constexpr int WEEK_DAYS = 7;
+constexpr int GRID_ROWS_WITH_HEADER = 7;
+constexpr int WEEK_ROWS = 6;
+
+// Two characters whatever the number: a space stands for a missing tens digit.
+std::array<char16_t, 2> DayText(int day) {
+    const int tens = day / 10;
+    return {tens == 0 ? u' ' : static_cast<char16_t>(u'0' + tens), static_cast<char16_t>(u'0' + day % 10)};
+}
+
+const Font* FontOrNull(const CellStyle& style) {
+    return style.HasFont() ? style.font.get() : nullptr;
+}
+
+const Font* FirstFont(const CellStyle& preferred, const CellStyle& otherwise) {
+    return preferred.HasFont() ? preferred.font.get() : FontOrNull(otherwise);
+}
+
+// A day off or a shortened day: its own style, or without a font of its own, its box with a working
+// day's text.
+void DrawMarkedDay(Graphics& graphics, const RectF& cell, const CellStyle& marked, const CellStyle& workday,
+                   std::u16string_view text, const Font* fallback) {
+    if (marked.HasFont()) {
+        DrawCellEx(graphics, cell, marked, text, fallback);
+        return;
+    }
+    DrawCell(graphics, cell, marked);
+    DrawCellText(graphics, cell, workday, text, fallback);
+}
+
+} // namespace
+
+void DrawWeekdayHeader(Graphics& graphics, const RectF& rect, const CCalendarMonth& month,
+                       const MonthStyles& styles) {
+    const CellStyle& header = *styles.GetStyle(MONTH_STYLE_HEADER);
+    if (!header.visible)
+        return;
+    DrawCell(graphics, rect, header);
+    const Font* captionFont = FirstFont(header, *styles.GetStyle(MONTH_STYLE_BASE));
+    const CellStyle& headerOff = *styles.GetStyle(MONTH_STYLE_HEADER_OFF);
+    const float width = rect.Width / WEEK_DAYS;
+    for (int c = 0; c < WEEK_DAYS; ++c) {
+        const RectF cell{rect.X + static_cast<float>(c) * rect.Width / WEEK_DAYS, rect.Y, width, rect.Height};
+        const std::u16string_view caption =
+            std::u16string_view(styles.m_dayNames[static_cast<std::size_t>(c)]).substr(0, 2);
+        if (month.m_weekend[static_cast<std::size_t>(c)])
+            DrawCellEx(graphics, cell, headerOff, caption, captionFont);
+        else
+            DrawCellText(graphics, cell, header, caption, captionFont);
+    }
+}
+
+void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& month,
+               const MonthStyles& styles) {
+    const float cellWidth = rect.Width / WEEK_DAYS;
+    const float cellHeight = rect.Height / GRID_ROWS_WITH_HEADER;
+    DrawWeekdayHeader(graphics, {rect.X, rect.Y, rect.Width, cellHeight}, month, styles);
+
+    const CellStyle& body = *styles.GetStyle(MONTH_STYLE_BODY);
+    const RectF bodyRect{rect.X, rect.Y + cellHeight, rect.Width, rect.Height - cellHeight};
+    FillCellShape(graphics, bodyRect, body.fill);
+
+    const CellStyle& workday = *styles.GetStyle(MONTH_STYLE_WORKDAY);
+    const CellStyle& prev = *styles.GetStyle(MONTH_STYLE_PREV);
+    const CellStyle& next = *styles.GetStyle(MONTH_STYLE_NEXT);
+    const CellStyle& dayOff = *styles.GetStyle(MONTH_STYLE_DAYOFF);
+    const CellStyle& shortDay = *styles.GetStyle(MONTH_STYLE_SHORTDAY);
+    const Font* fallback = FirstFont(workday, *styles.GetStyle(MONTH_STYLE_BASE));
+    const int firstDay = month.m_leadDays;
+    const int firstNext = month.m_leadDays + month.m_daysInMonth;
+
+    int day = month.m_firstPrevDay;
+    for (int i = 0; i < WEEK_ROWS * WEEK_DAYS; ++i, ++day) {
+        if (i == firstDay || i == firstNext)
+            day = 1;
+        const int row = i / WEEK_DAYS;
+        const int column = i % WEEK_DAYS;
+        const RectF cell{rect.X + static_cast<float>(column) * cellWidth,
+                         rect.Y + static_cast<float>(row + 1) * cellHeight, cellWidth, cellHeight};
+        const std::array<char16_t, 2> digits = DayText(day);
+        const std::u16string_view text(digits.data(), digits.size());
+        if (i < firstDay || i >= firstNext) {
+            const CellStyle& neighbour = i < firstDay ? prev : next;
+            if (neighbour.visible)
+                DrawCellEx(graphics, cell, neighbour, text, fallback);
+            continue;
+        }
+        if (month.IsDayOff(column, day))
+            DrawMarkedDay(graphics, cell, dayOff, workday, text, fallback);
+        else if (month.IsShortDay(day))
+            DrawMarkedDay(graphics, cell, shortDay, workday, text, fallback);
+        else
+            DrawCellEx(graphics, cell, workday, text, fallback);
+    }
+
+    DrawCellGrid(graphics, bodyRect, body.grid);
+    DrawCellBorder(graphics, bodyRect, body.border);
+}

@@ -1,0 +1,69 @@
+#include "QtFontFactory.h"
+
+#include "QtFont.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QString>
+#include <cmath>
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The family the text engine actually uses for a requested name (fontconfig substitutes aliases).
+QString MatchedFamily(const QString& family) {
+    QFont font(family);
+    return QFontInfo(font).family();
+}
+
+// What the engine falls back to for a name it does not know at all.
+const QString& UnknownFamilyMatch() {
+    static const QString match = MatchedFamily(QStringLiteral("Tarvelo-No-Such-Family-0d5c"));
+    return match;
+}
+
+} // namespace
+
+bool QtFontFactory::HasFamily(std::string_view family) const {
+    const QString name = ToQString(family);
+    if (name.isEmpty())
+        return false;
+    if (QFontDatabase::hasFamily(name))
+        return true;
+    // An alias such as "Arial" counts when fontconfig maps it to a font of its own choosing rather than
+    // to the default every unknown name gets.
+    const QString matched = MatchedFamily(name);
+    return QFontDatabase::hasFamily(matched) && matched != UnknownFamilyMatch();
+}
+
+std::optional<std::string> QtFontFactory::GenericSansSerif() const {
+    // Obtained once and kept for the life of the program.
+    static const std::optional<std::string> generic = []() -> std::optional<std::string> {
+        QFont font;
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(QStringLiteral("sans-serif"));
+        const QString family = QFontInfo(font).family();
+        if (family.isEmpty() || !QFontDatabase::hasFamily(family))
+            return std::nullopt;
+        return family.toStdString();
+    }();
+    return generic;
+}
+
+std::unique_ptr<Font> QtFontFactory::CreateFont(std::string_view family, float emSizePoints) const {
+    if (!std::isfinite(emSizePoints) || emSizePoints <= 0)
+        return nullptr;
+    QFont font(ToQString(family));
+    font.setPointSizeF(emSizePoints);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    const QString matched = QFontInfo(font).family();
+    if (matched.isEmpty())
+        return nullptr;
+    font.setFamily(matched);
+    return std::make_unique<QtFont>(font, matched.toStdString(), emSizePoints);
+}
