@@ -13,6 +13,8 @@ struct Parser {
     CommandLine result;
     std::optional<std::string> commandName;
     std::string error;
+    bool seenPdfOption = false;
+    bool seenPngOption = false;
 
     bool Fail(std::string message) {
         error = std::move(message);
@@ -47,6 +49,40 @@ struct Parser {
             return Fail("--year " + text + " is outside " + std::to_string(MIN_COMMAND_LINE_YEAR) + ".." +
                         std::to_string(MAX_COMMAND_LINE_YEAR));
         result.year = year;
+        return true;
+    }
+
+    static std::optional<int> ParseInt(const std::string& text) {
+        int value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+        return value;
+    }
+
+    bool ParseSize(const std::string& text) {
+        const auto x = text.find('x');
+        const auto width = x == std::string::npos ? std::nullopt : ParseInt(text.substr(0, x));
+        const auto height = x == std::string::npos ? std::nullopt : ParseInt(text.substr(x + 1));
+        if (!width || !height || *width < 1 || *height < 1 || *width > MAX_PICTURE_SIDE ||
+            *height > MAX_PICTURE_SIDE)
+            return Fail("--size needs WIDTHxHEIGHT in pixels, 1.." + std::to_string(MAX_PICTURE_SIDE) +
+                        ", not \"" + text + "\"");
+        result.width = *width;
+        result.height = *height;
+        return true;
+    }
+
+    bool ParseOutput(CommandLine::Command command, const std::string& name,
+                     const std::optional<std::string>& inlineValue) {
+        if (!SetCommand(command, name))
+            return false;
+        const auto value = Value(name, inlineValue);
+        if (!value)
+            return false;
+        if (value->empty())
+            return Fail(name + " needs a file name");
+        result.output = *value;
         return true;
     }
 
@@ -85,6 +121,60 @@ struct Parser {
                 result.holidays = args[++index];
             return true;
         }
+        if (name == "--pdf")
+            return ParseOutput(CommandLine::Command::Pdf, name, inlineValue);
+        if (name == "--png")
+            return ParseOutput(CommandLine::Command::Png, name, inlineValue);
+        if (name == "--landscape") {
+            result.landscape = true;
+            seenPdfOption = true;
+            return noValue();
+        }
+        if (name == "--page-size") {
+            const auto value = Value(name, inlineValue);
+            if (!value)
+                return false;
+            seenPdfOption = true;
+            if (*value == "A4")
+                result.pageSize = CommandLine::PageSize::A4;
+            else if (*value == "Letter")
+                result.pageSize = CommandLine::PageSize::Letter;
+            else if (*value == "A3")
+                result.pageSize = CommandLine::PageSize::A3;
+            else
+                return Fail("--page-size is A4, Letter or A3, not \"" + *value + "\"");
+            return true;
+        }
+        if (name == "--mode") {
+            const auto value = Value(name, inlineValue);
+            if (!value)
+                return false;
+            seenPngOption = true;
+            if (*value == "calendar")
+                result.mode = 0;
+            else if (*value == "hours")
+                result.mode = 1;
+            else
+                return Fail("--mode is calendar or hours, not \"" + *value + "\"");
+            return true;
+        }
+        if (name == "--size") {
+            const auto value = Value(name, inlineValue);
+            seenPngOption = true;
+            return value && ParseSize(*value);
+        }
+        if (name == "--scale") {
+            const auto value = Value(name, inlineValue);
+            if (!value)
+                return false;
+            seenPngOption = true;
+            const auto scale = ParseInt(*value);
+            if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
+                return Fail("--scale is a whole number 1.." + std::to_string(MAX_PICTURE_SCALE) + ", not \"" +
+                            *value + "\"");
+            result.scale = *scale;
+            return true;
+        }
         if (name == "--year") {
             const auto value = Value(name, inlineValue);
             return value && ParseYear(*value);
@@ -105,13 +195,19 @@ struct Parser {
 
     bool Validate() {
         using Command = CommandLine::Command;
-        if (result.csv && result.command != Command::Table)
+        const Command c = result.command;
+        const bool showsYear =
+            c == Command::Table || c == Command::Window || c == Command::Pdf || c == Command::Png;
+        if (result.csv && c != Command::Table)
             return Fail("--csv goes with --table");
-        if (result.year && result.command != Command::Table && result.command != Command::Window)
-            return Fail("--year goes with --table or the window");
-        if (result.holidays && result.command != Command::Table && result.command != Command::Check &&
-            result.command != Command::Window)
-            return Fail("--holidays goes with --table, --check or the window");
+        if (result.year && !showsYear)
+            return Fail("--year goes with --table, --pdf, --png or the window");
+        if (result.holidays && !showsYear && c != Command::Check)
+            return Fail("--holidays goes with --table, --check, --pdf, --png or the window");
+        if (seenPdfOption && c != Command::Pdf)
+            return Fail("--page-size and --landscape go with --pdf");
+        if (seenPngOption && c != Command::Png)
+            return Fail("--mode, --size and --scale go with --png");
         return true;
     }
 };
@@ -119,7 +215,7 @@ struct Parser {
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    Parser parser{args, 0, {}, {}, {}};
+    Parser parser{args, 0, {}, {}, {}, false, false};
     for (; parser.index < args.size(); ++parser.index) {
         if (!parser.ParseOne())
             return {std::nullopt, parser.error};
@@ -136,6 +232,10 @@ std::string UsageText() {
            "  --table [--year Y] [--holidays FILE] [--csv]\n"
            "                     print the days-and-hours table of year Y (default: this year)\n"
            "  --check [FILE]     explain line by line how the holiday file (or FILE) is read\n"
+           "  --pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]\n"
+           "                     write the printed page of year Y as a PDF\n"
+           "  --png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]\n"
+           "                     write the view's picture (default 1200x780, scale 1; 2 for HiDPI)\n"
            "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
            "  --year Y           the year to show, 1900..3000\n"
            "  --csv              print the table as comma-separated values\n"
@@ -145,8 +245,10 @@ std::string UsageText() {
            "holidays.txt is looked for in $XDG_DATA_HOME/Tarvelo, $XDG_CONFIG_HOME/Tarvelo, the current\n"
            "directory, then the data installed with the program; the first one that exists is read.\n"
            "\n"
-           "Exit status: 0 on success, 1 when --check finds problems, 2 on a usage error or when no\n"
-           "holiday file can be read for --check.\n";
+           "Without an option the window opens (--year and --holidays apply to it too).\n"
+           "\n"
+           "Exit status: 0 on success; 1 when --check finds problems or a file cannot be written;\n"
+           "2 on a usage error or when --check finds no readable holiday file.\n";
 }
 
 std::string VersionText() {

@@ -7,12 +7,21 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Check, Help, Version };
+    enum class Command { Window, Table, Check, Help, Version, Pdf, Png };
+    enum class PageSize { A4, Letter, A3 };
 
     Command command = Command::Window;
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     bool csv = false;
+
+    std::filesystem::path output; // the FILE of --pdf or --png
+    PageSize pageSize = PageSize::A4;
+    bool landscape = false;
+    int mode = 0; // --mode calendar (0) or hours (1)
+    int width = 1200;
+    int height = 780;
+    int scale = 1;
 };
 
 struct ParsedCommandLine {
@@ -23,6 +32,8 @@ struct ParsedCommandLine {
 inline constexpr int EXIT_USAGE = 2;
 inline constexpr int MIN_COMMAND_LINE_YEAR = 1900;
 inline constexpr int MAX_COMMAND_LINE_YEAR = 3000;
+inline constexpr int MAX_PICTURE_SIDE = 16384;
+inline constexpr int MAX_PICTURE_SCALE = 4;
 
 // `args` excludes the program name.
 [[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

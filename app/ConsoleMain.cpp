@@ -5,27 +5,28 @@
 
 #include <ostream>
 
-std::optional<int> RunConsoleCommand(const std::vector<std::string>& args, std::ostream& out,
-                                     std::ostream& err) {
+ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.commandLine) {
         err << "tarvelo: " << parsed.error << "\nTry 'tarvelo --help' for more information.\n";
-        return EXIT_USAGE;
+        return {EXIT_USAGE, {}};
     }
     const CommandLine& commandLine = *parsed.commandLine;
     switch (commandLine.command) {
     case CommandLine::Command::Help:
         out << UsageText();
-        return 0;
+        return {0, commandLine};
     case CommandLine::Command::Version:
         out << VersionText();
-        return 0;
+        return {0, commandLine};
     case CommandLine::Command::Table:
-        return RunTableCommand(commandLine, out);
+        return {RunTableCommand(commandLine, out), commandLine};
     case CommandLine::Command::Check:
-        return RunCheckCommand(commandLine, out, err);
+        return {RunCheckCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:
+    case CommandLine::Command::Pdf:
+    case CommandLine::Command::Png:
         break;
     }
-    return std::nullopt;
+    return {std::nullopt, commandLine};
 }

@@ -16,7 +16,7 @@ struct ConsoleRun {
 ConsoleRun RunArgs(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     ConsoleRun run;
-    run.status = RunConsoleCommand(args, out, err);
+    run.status = RunConsoleCommand(args, out, err).status;
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -1,0 +1,263 @@
+#include "view/CalendarPagePainter.h"
+
+#include "data/CalendarDoc.h"
+#include "recording/RecordingFonts.h"
+#include "recording/RecordingGraphics.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float TOLERANCE = 0.01F;
+
+// The recording fonts, also noting the size of every font made: page fonts live only while drawn.
+class NotingFonts final : public FontFactory {
+public:
+    [[nodiscard]] bool HasFamily(std::string_view family) const override { return fonts.HasFamily(family); }
+    [[nodiscard]] std::optional<std::string> GenericSansSerif() const override {
+        return fonts.GenericSansSerif();
+    }
+    [[nodiscard]] std::unique_ptr<Font> CreateFont(std::string_view family,
+                                                   float emSizePoints) const override {
+        made.push_back(emSizePoints);
+        return fonts.CreateFont(family, emSizePoints);
+    }
+    RecordingFonts fonts;
+    mutable std::vector<float> made;
+};
+
+// Calls with their fonts forgotten: fonts made for one paint may share an address with earlier ones.
+std::vector<RecordedCall> WithoutFonts(std::vector<RecordedCall> calls) {
+    for (RecordedCall& call : calls) {
+        if (auto* text = std::get_if<StringCall>(&call))
+            text->font = nullptr;
+    }
+    return calls;
+}
+
+CCalendarDoc MakeDoc() {
+    DocumentSetup setup;
+    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+    setup.currentYear = 2015;
+    return CCalendarDoc(setup);
+}
+
+class PagePainterTest : public testing::Test {
+protected:
+    void SetUp() override { page.SetUpMonthStyles(); }
+
+    void PaintScreen(int width, int height, int mode) {
+        doc.m_displayMode = mode;
+        graphics.Clear();
+        page.Paint(graphics, &doc, PageRect{0, 0, width, height}, nullptr);
+    }
+
+    void PaintA4() {
+        const PrinterMetrics a4{600, 600, 4960, 7016, 210, 297};
+        graphics.Clear();
+        page.Paint(graphics, &doc, PageRect{}, &a4);
+    }
+
+    std::vector<StringCall> Strings(std::u16string_view text) const {
+        std::vector<StringCall> found;
+        for (const StringCall& call : graphics.Only<StringCall>())
+            if (call.text == text)
+                found.push_back(call);
+        return found;
+    }
+
+    // The month blocks, from the layout of their Monday captions.
+    std::vector<RectF> Blocks() const {
+        std::vector<RectF> blocks;
+        for (const StringCall& call : Strings(u"Пн"))
+            blocks.push_back({call.layout.X, call.layout.Y, 7 * call.layout.Width, 7 * call.layout.Height});
+        return blocks;
+    }
+
+    std::vector<FillRectCall> FillsOf(ARGB color) const {
+        std::vector<FillRectCall> found;
+        for (const FillRectCall& call : graphics.Only<FillRectCall>())
+            if (call.brush.color == color)
+                found.push_back(call);
+        return found;
+    }
+
+    float FontSize(int month, int style) {
+        return page.MonthStylesOf(month).GetStyle(style)->font->EmSizePoints();
+    }
+
+    void ExpectBlocks(const std::vector<float>& xs, const std::vector<float>& ys, float width, float height) {
+        const auto blocks = Blocks();
+        ASSERT_EQ(blocks.size(), 12u);
+        for (std::size_t m = 0; m < 12; ++m) {
+            EXPECT_NEAR(blocks[m].X, xs[m % 4], TOLERANCE) << m;
+            EXPECT_NEAR(blocks[m].Y, ys[m / 4], TOLERANCE) << m;
+            EXPECT_NEAR(blocks[m].Width, width, TOLERANCE) << m;
+            EXPECT_NEAR(blocks[m].Height, height, TOLERANCE) << m;
+        }
+    }
+
+    void ExpectBands(const MonthColorTable& colors, const std::vector<float>& ys, float height) {
+        for (std::size_t m = 0; m < 12; ++m) {
+            const auto fills = FillsOf(colors[m]);
+            ASSERT_EQ(fills.size(), 1u) << m;
+            EXPECT_NEAR(fills[0].rect.Y, ys[m / 4], TOLERANCE) << m;
+            EXPECT_NEAR(fills[0].rect.Height, height, TOLERANCE) << m;
+        }
+    }
+
+    NotingFonts fonts;
+    RecordingGraphics graphics;
+    CalendarPagePainter page{fonts};
+    CCalendarDoc doc = MakeDoc();
+};
+
+TEST_F(PagePainterTest, SmallViewLayout) {
+    PaintScreen(330, 260, DISPLAY_CALENDAR);
+    EXPECT_EQ(page.m_titleFontSize, 6);
+    EXPECT_EQ(page.m_dayFontSize, 5);
+    EXPECT_EQ(FontSize(0, MONTH_STYLE_BASE), 5);
+    EXPECT_EQ(FontSize(11, MONTH_STYLE_DAYOFF), 5);
+    EXPECT_EQ(FontSize(0, MONTH_STYLE_HEADER), 3);
+    EXPECT_EQ(FontSize(0, MONTH_STYLE_HEADER_OFF), 3);
+    ExpectBlocks({10, 90, 170, 250}, {15, 100, 185}, 70, 70);
+    ExpectBands(MONTH_COLORS, {5, 90, 175}, 10);
+}
+
+TEST_F(PagePainterTest, MediumViewLayoutAndTitles) {
+    PaintScreen(800, 520, DISPLAY_CALENDAR);
+    EXPECT_EQ(page.m_titleFontSize, 12);
+    EXPECT_EQ(page.m_titleStyle.padTop, 1);
+    EXPECT_EQ(page.m_dayFontSize, 10);
+    ExpectBlocks({24, 217, 410, 603}, {30, 200, 370}, 169, 140);
+    ExpectBands(MONTH_COLORS, {10, 180, 350}, 20);
+    const auto may = Strings(u"МАЙ");
+    ASSERT_EQ(may.size(), 1u);
+    EXPECT_EQ(may[0].brush.color, 0xFFFFFFFF);
+    EXPECT_EQ(may[0].font->EmSizePoints(), 12);
+    EXPECT_NEAR(may[0].layout.Y, 180 + 1, TOLERANCE);
+}
+
+TEST_F(PagePainterTest, MediumViewTable) {
+    PaintScreen(800, 520, DISPLAY_HOURS);
+    EXPECT_TRUE(Blocks().empty());
+    EXPECT_EQ(page.m_tableFontSize, 8);
+    EXPECT_EQ(page.m_tableStyle.font->EmSizePoints(), 7);
+    const auto counts = FillsOf(0xFFFFF2F2);
+    const auto hours = FillsOf(0xFFEDFEFE);
+    ASSERT_EQ(counts.size(), 1u);
+    ASSERT_EQ(hours.size(), 1u);
+    EXPECT_NEAR(counts[0].rect.X, 111.11F, TOLERANCE);
+    EXPECT_NEAR(counts[0].rect.Y, 59.09F, TOLERANCE);
+    EXPECT_NEAR(counts[0].rect.Width, 331.33F, TOLERANCE);
+    EXPECT_NEAR(counts[0].rect.Height, 449.09F, TOLERANCE);
+    EXPECT_NEAR(hours[0].rect.X, 446.44F, TOLERANCE);
+
+    // The year row: its name and its six values, the hours shifted four units right.
+    const auto name = Strings(u"2015 год");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_EQ(name[0].format.alignment, StringAlignment::Far);
+    EXPECT_NEAR(name[0].layout.Width, 111.11F - 6, TOLERANCE);
+    const std::u16string values[] = {u"365", u"247", u"118", u"1971.0", u"1773.4", u"1180.6"};
+    const float xs[] = {111.11F, 222.22F, 333.33F, 448.44F, 559.56F, 670.67F};
+    for (int k = 0; k < 6; ++k) {
+        const auto cells = Strings(values[k]);
+        ASSERT_FALSE(cells.empty()) << k;
+        const StringCall& cell = cells.back();
+        EXPECT_NEAR(cell.layout.X, xs[k], TOLERANCE) << k;
+        EXPECT_NEAR(cell.layout.Y + cell.layout.Height, 508.18F, TOLERANCE) << k;
+    }
+}
+
+TEST_F(PagePainterTest, TableRowNameColours) {
+    PaintScreen(800, 520, DISPLAY_HOURS);
+    EXPECT_EQ(Strings(u"Май")[0].brush.color, MONTH_COLORS[4]);
+    EXPECT_EQ(Strings(u"Декабрь")[0].brush.color, MONTH_COLORS[11]);
+    for (const std::u16string_view total :
+         {u"1-й квартал", u"4-й квартал", u"I-ое полугодие", u"II-ое полугодие"})
+        EXPECT_EQ(Strings(total)[0].brush.color, 0xFF3C3C3C);
+}
+
+TEST_F(PagePainterTest, EmptyViewFillsBandsWithoutTitleFont) {
+    PaintScreen(0, 0, DISPLAY_CALENDAR);
+    EXPECT_EQ(page.m_titleFontSize, 0);
+    EXPECT_FALSE(page.m_titleStyle.HasFont());
+    ExpectBands(MONTH_COLORS, {0, 0, 0}, 0);
+    EXPECT_TRUE(Strings(u"ЯНВАРЬ").empty());
+}
+
+TEST_F(PagePainterTest, UnknownModeDrawsNothingOnScreen) {
+    PaintScreen(800, 520, 2);
+    EXPECT_TRUE(graphics.Calls().empty());
+    page.Paint(graphics, nullptr, PageRect{0, 0, 800, 520}, nullptr);
+    EXPECT_TRUE(graphics.Calls().empty());
+}
+
+TEST_F(PagePainterTest, A4At600DpiPage) {
+    PaintA4();
+    const auto title = Strings(u"Производственный календарь на 2015 год");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].layout, (RectF{39, 39, 749, 78}));
+    const auto footer = Strings(FooterText());
+    ASSERT_EQ(footer.size(), 1u);
+    EXPECT_EQ(footer[0].layout, (RectF{39, 1130, 749, 39}));
+    EXPECT_EQ(footer[0].brush.color, 0xFFC8C8C8);
+    EXPECT_EQ(footer[0].format.alignment, StringAlignment::Far);
+    // The title's 16-point and the footer's 6-point font, made for this page only.
+    EXPECT_NE(std::find(fonts.made.begin(), fonts.made.end(), 16.0F), fonts.made.end());
+    EXPECT_NE(std::find(fonts.made.begin(), fonts.made.end(), 6.0F), fonts.made.end());
+
+    EXPECT_EQ(page.m_titleFontSize, 10);
+    EXPECT_EQ(page.m_dayFontSize, 8);
+    ExpectBlocks({39, 232, 425, 618}, {117, 268, 420}, 169, 125);
+    ExpectBands(OpaqueColors(MONTH_COLORS), {99, 250, 402}, 467.0F / 26);
+
+    EXPECT_EQ(page.m_tableStyle.font->EmSizePoints(), 7);
+    const auto headings = Strings(u"Количество");
+    ASSERT_EQ(headings.size(), 2u);
+    EXPECT_NEAR(headings[0].layout.Y, 606.24F, TOLERANCE);
+    const auto yearRow = Strings(u"2015 год");
+    ASSERT_EQ(yearRow.size(), 1u);
+    EXPECT_NEAR(yearRow[0].layout.Y + yearRow[0].layout.Height, 1073.24F, TOLERANCE);
+    EXPECT_EQ(Strings(u"Март")[0].brush.color, 0xFF20BA41);
+}
+
+TEST_F(PagePainterTest, PrintedPageIsTheSameInEveryMode) {
+    doc.m_displayMode = DISPLAY_CALENDAR;
+    PaintA4();
+    const auto calendarMode = WithoutFonts(graphics.Calls());
+    for (const int mode : {static_cast<int>(DISPLAY_HOURS), 7}) {
+        doc.m_displayMode = mode;
+        PaintA4();
+        EXPECT_TRUE(WithoutFonts(graphics.Calls()) == calendarMode) << mode;
+    }
+}
+
+TEST_F(PagePainterTest, ScreenAfterPrintingRemakesFontsAndKeepsAlpha) {
+    PaintScreen(800, 520, DISPLAY_CALENDAR);
+    PaintA4();
+    EXPECT_EQ(page.m_titleFontSize, 10);
+    PaintScreen(800, 520, DISPLAY_CALENDAR);
+    EXPECT_EQ(page.m_titleFontSize, 12);
+    EXPECT_EQ(page.m_dayFontSize, 10);
+    ExpectBands(MONTH_COLORS, {10, 180, 350}, 20);
+    EXPECT_TRUE(FillsOf(OpaqueColors(MONTH_COLORS)[0]).empty());
+}
+
+TEST_F(PagePainterTest, FontsAreMadeOnlyWhenTheirSizeChanges) {
+    PaintScreen(800, 520, DISPLAY_CALENDAR);
+    const Font* title = page.m_titleStyle.font.get();
+    const Font* day = page.MonthStylesOf(3).GetStyle(MONTH_STYLE_BASE)->font.get();
+    PaintScreen(801, 521, DISPLAY_CALENDAR);
+    EXPECT_EQ(page.m_titleStyle.font.get(), title);
+    EXPECT_EQ(page.MonthStylesOf(3).GetStyle(MONTH_STYLE_BASE)->font.get(), day);
+}
+
+TEST(PageTexts, TitleAndFooter) {
+    EXPECT_EQ(PrintTitle(2010), u"Производственный календарь на 2010 год");
+    EXPECT_EQ(FooterText().rfind(u"Сформирован в программе Tarvelo: ", 0), 0u);
+    EXPECT_EQ(OpaqueColors(MONTH_COLORS)[7], 0xFFFD0F11);
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+#include "CalendarPagePainter.h"
+
+#include "ProductInfo.h"
+#include "data/CalendarDoc.h"
+#include "data/PeriodNames.h"
+#include "graphics/CellDrawing.h"
+#include "graphics/CellFont.h"
+#include "graphics/MakeFont.h"
+#include "graphics/MonthPainter.h"
+#include "graphics/ViewMonthStyles.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr ARGB WHITE = 0xFFFFFFFF;
+constexpr ARGB TABLE_TEXT_COLOR = 0xFF282828;
+constexpr ARGB TABLE_TOTAL_NAME_COLOR = 0xFF3C3C3C;
+constexpr ARGB TITLE_COLOR = 0xFF000000;
+constexpr ARGB FOOTER_COLOR = 0xFFC8C8C8;
+constexpr int PRINT_TITLE_POINTS = 16;
+constexpr int FOOTER_POINTS = 6;
+constexpr int NAME_CELL_RIGHT_INSET = 6;
+constexpr int HOURS_BOX_SHIFT = 4;
+
+struct TableBox {
+    ARGB fill;
+    ARGB lines;
+};
+constexpr TableBox COUNTS_BOX = {0xFFFFF2F2, 0xFFE6C5C5};
+constexpr TableBox HOURS_BOX = {0xFFEDFEFE, 0xFFC5E6E6};
+
+// Font sizes compare as unsigned, so a negative size (an empty page) never wins.
+int UnsignedMin(int a, int b) {
+    return static_cast<int>(std::min(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)));
+}
+
+std::u16string Ascii(const char* text) {
+    std::u16string out;
+    for (; *text != '\0'; ++text)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*text)));
+    return out;
+}
+
+CellStyle TableBoxStyle(const TableBox& box) {
+    CellStyle style;
+    style.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER;
+    style.textColor = 0xFF000000;
+    style.grid = {GRID_ROWS | GRID_COLUMNS, 1, box.lines, TOTALS_ROW_COUNT, 3};
+    style.border.widthTop = style.border.widthLeft = style.border.widthRight = style.border.widthBottom = 1;
+    style.border.colorTop = style.border.colorLeft = style.border.colorRight = style.border.colorBottom =
+        box.lines;
+    style.fill = {FILL_RECT, 0, box.fill};
+    return style;
+}
+
+void DrawTableBox(Graphics& graphics, const RectF& rect, const TableBox& box) {
+    const CellStyle style = TableBoxStyle(box);
+    FillCell(graphics, rect, style.fill, 0, 0, 0, 0);
+    DrawCellGrid(graphics, rect, style.grid);
+    DrawCellBorder(graphics, rect, style.border);
+}
+
+} // namespace
+
+std::u16string PrintTitle(int year) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%4d", year);
+    return u"Производственный календарь на " + Ascii(digits) + u" год";
+}
+
+std::u16string FooterText() {
+    return u"Сформирован в программе Tarvelo: " + Ascii(TARVELO_WEBSITE);
+}
+
+CalendarPagePainter::CalendarPagePainter(const FontFactory& fonts)
+    : m_fonts(fonts), m_monthStyles{MonthStyles(fonts), MonthStyles(fonts), MonthStyles(fonts),
+                                    MonthStyles(fonts), MonthStyles(fonts), MonthStyles(fonts),
+                                    MonthStyles(fonts), MonthStyles(fonts), MonthStyles(fonts),
+                                    MonthStyles(fonts), MonthStyles(fonts), MonthStyles(fonts)} {
+    m_titleStyle.flags = CELL_TEXT_HCENTER;
+    m_titleStyle.textColor = WHITE;
+}
+
+void CalendarPagePainter::SetUpMonthStyles() {
+    for (MonthStyles& styles : m_monthStyles)
+        ApplyViewMonthColors(styles);
+}
+
+void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, const PageRect& client,
+                                const PrinterMetrics* printer) {
+    if (doc == nullptr)
+        return;
+    MonthColorTable colors = MONTH_COLORS;
+    const bool printing = printer != nullptr;
+    const PageRect page = printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year) : client;
+    if (doc->m_displayMode == DISPLAY_CALENDAR || printing)
+        DrawYearCalendar(graphics, *doc, page, printing, colors);
+    if (doc->m_displayMode == DISPLAY_HOURS || printing)
+        DrawHoursTable(graphics, *doc, page, printing, colors);
+}
+
+void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
+                                           bool printing, const MonthColorTable& colors) {
+    const int width = page.Width();
+    const int height = page.Height();
+    // On screen a margin of one column unit at each side; on paper the page is used edge to edge.
+    const float colW = static_cast<float>(width) / (printing ? 31.0F : 33.0F);
+    const float rowH = static_cast<float>(height) / 26.0F;
+    const float x0 = printing ? static_cast<float>(page.left) : static_cast<float>(page.left) + colW;
+    const float y0 = printing ? static_cast<float>(page.top) : static_cast<float>(page.top) + 1.5F * rowH;
+
+    const int titleSize = UnsignedMin(static_cast<int>(0.6F * rowH), static_cast<int>(0.8F * colW));
+    if (titleSize != m_titleFontSize) {
+        m_titleFontSize = titleSize;
+        SetCellFont(m_titleStyle, m_fonts, m_faceName, titleSize);
+        m_titleStyle.padLeft = 0;
+        m_titleStyle.padTop = static_cast<int>(0.1 * titleSize);
+        m_titleStyle.padRight = 0;
+        m_titleStyle.padBottom = 0;
+    }
+
+    const int daySize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.5F * colW));
+    if (daySize != m_dayFontSize) {
+        m_dayFontSize = daySize;
+        for (MonthStyles& styles : m_monthStyles)
+            SetMonthDayFonts(styles, m_fonts, m_faceName, daySize);
+    }
+
+    const int blockW = static_cast<int>(7.0F * colW);
+    const int blockH = static_cast<int>(7.0F * rowH);
+    const double pitch = blockH + 1.5 * static_cast<double>(rowH);
+    for (int r = 0; r < 3; ++r) {
+        const int yRow = static_cast<int>(static_cast<double>(y0) + r * pitch);
+        for (int c = 0; c < 4; ++c) {
+            const int m = 4 * r + c;
+            const int x =
+                static_cast<int>(x0 + static_cast<float>(c) * colW + static_cast<float>(c * blockW));
+            DrawMonth(graphics,
+                      RectF{static_cast<float>(x), static_cast<float>(yRow), static_cast<float>(blockW),
+                            static_cast<float>(blockH)},
+                      doc.m_months[static_cast<std::size_t>(m)], m_monthStyles[static_cast<std::size_t>(m)]);
+            m_titleStyle.fill = {FILL_RECT, 0, colors[static_cast<std::size_t>(m)]};
+            const auto bandTop = static_cast<float>(static_cast<int>(static_cast<float>(yRow) - rowH));
+            DrawCell(graphics, RectF{static_cast<float>(x), bandTop, static_cast<float>(blockW), rowH},
+                     m_titleStyle, MONTH_TITLES[static_cast<std::size_t>(m)]);
+        }
+    }
+}
+
+void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
+                                         bool printing, const MonthColorTable& colors) {
+    const int width = page.Width();
+    const int height = page.Height();
+    // On paper the table starts one row below the calendar and shares its height for its rows.
+    const float colW = static_cast<float>(width) / (printing ? 7.0F : 7.2F);
+    const float rowH = static_cast<float>(height) / (printing ? 21.0F : 22.0F);
+    const auto xS = static_cast<float>(page.left);
+    const float yS =
+        printing ? static_cast<float>(page.bottom) + rowH : static_cast<float>(page.top) + 0.5F * rowH;
+    const auto left = static_cast<float>(page.left);
+
+    const RectF countsBox{xS + colW, yS + 2.0F * rowH, 3.0F * colW - 2.0F,
+                          static_cast<float>(TOTALS_ROW_COUNT) * rowH};
+    RectF hoursBox = countsBox;
+    hoursBox.X = xS + 4.0F * colW + 2.0F;
+    DrawTableBox(graphics, countsBox, COUNTS_BOX);
+    DrawTableBox(graphics, hoursBox, HOURS_BOX);
+
+    const int tableSize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.08F * colW));
+    if (tableSize != m_tableFontSize) {
+        m_tableFontSize = tableSize;
+        SetCellFont(m_tableStyle, m_fonts, m_faceName, tableSize - 1);
+    }
+
+    m_tableStyle.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER;
+    m_tableStyle.textColor = TABLE_TEXT_COLOR;
+    for (std::size_t line = 0; line < TABLE_HEADINGS.size(); ++line) {
+        const float y = line == 0 ? yS : yS + 0.7F * rowH;
+        float x = left + colW;
+        for (const std::u16string_view heading : TABLE_HEADINGS[line]) {
+            DrawCell(graphics, RectF{x, y, colW, rowH}, m_tableStyle, heading);
+            x += colW;
+        }
+    }
+
+    for (int i = 0; i < TOTALS_ROW_COUNT; ++i) {
+        const float y = yS + static_cast<float>(i + 2) * rowH;
+        m_tableStyle.padLeft = 0;
+        m_tableStyle.padTop = 0;
+        m_tableStyle.padRight = NAME_CELL_RIGHT_INSET;
+        m_tableStyle.padBottom = 0;
+        m_tableStyle.flags = CELL_TEXT_RIGHT | CELL_TEXT_VCENTER;
+        const bool monthRow = i != ROW_Q1 && i != ROW_Q2 && i != ROW_Q3 && i < ROW_Q4;
+        m_tableStyle.textColor =
+            monthRow ? colors[static_cast<std::size_t>(i - i / 4)] : TABLE_TOTAL_NAME_COLOR;
+        const RectF nameCell{left, y, colW, rowH};
+        if (i == ROW_YEAR)
+            DrawCellEx(graphics, nameCell, m_tableStyle, YearRowName(doc.m_year), nullptr);
+        else
+            DrawCell(graphics, nameCell, m_tableStyle, TABLE_ROW_NAMES[static_cast<std::size_t>(i)]);
+
+        m_tableStyle.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER;
+        m_tableStyle.padRight = 0;
+        m_tableStyle.textColor = TABLE_TEXT_COLOR;
+        const auto texts = FormatTotals(doc.m_totals[static_cast<std::size_t>(i)]);
+        float x = left + colW;
+        for (int column = 0; column < TABLE_VALUE_COLUMNS; ++column) {
+            if (column == 3)
+                x += static_cast<float>(HOURS_BOX_SHIFT);
+            DrawCellEx(graphics, RectF{x, y, colW, rowH}, m_tableStyle,
+                       Ascii(texts[static_cast<std::size_t>(column)].c_str()), nullptr);
+            x += colW;
+        }
+    }
+}
+
+PageRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
+                                             MonthColorTable& colors, int year) {
+    const int pageW = MulDiv(printer.widthPixels, 100, printer.dpiX);
+    const int pageH = MulDiv(printer.heightPixels, 100, printer.dpiY);
+    const int marginX = printer.widthMm > 0 ? pageW * 10 / printer.widthMm : 0;
+    const int marginY = printer.heightMm > 0 ? pageH * 10 / printer.heightMm : 0;
+    PageRect page{marginX, marginY, pageW - marginX, pageH};
+    colors = OpaqueColors(colors);
+
+    CellStyle title;
+    title.flags = CELL_TEXT_HCENTER;
+    title.textColor = TITLE_COLOR;
+    title.font = MakeFont(m_fonts, m_faceName, PRINT_TITLE_POINTS);
+    DrawCellText(graphics,
+                 RectF{static_cast<float>(page.left), static_cast<float>(page.top),
+                       static_cast<float>(page.Width()), static_cast<float>(2 * marginY)},
+                 title, PrintTitle(year), nullptr);
+    page.top += 2 * marginY;
+
+    CellStyle footer;
+    footer.flags = CELL_TEXT_RIGHT;
+    footer.textColor = FOOTER_COLOR;
+    footer.font = MakeFont(m_fonts, m_faceName, FOOTER_POINTS);
+    DrawCellText(graphics,
+                 RectF{static_cast<float>(page.left), static_cast<float>(page.bottom - marginY),
+                       static_cast<float>(page.Width()), static_cast<float>(marginY)},
+                 footer, FooterText(), nullptr);
+    page.bottom = pageH / 2;
+    return page;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "MonthColors.h"
+#include "PageRect.h"
+#include "PrinterMetrics.h"
+#include "graphics/CellStyle.h"
+#include "graphics/FontFactory.h"
+#include "graphics/Graphics.h"
+#include "graphics/MonthStyles.h"
+
+#include <array>
+#include <string>
+
+class CCalendarDoc;
+
+// The page of the calendar view, drawn on any drawing surface: the twelve months or the days-and-hours
+// table on screen, both with a title and a footer on paper. Holds the painting state the view keeps
+// between paints: its two cell styles, the months' styles and the font sizes last made.
+class CalendarPagePainter {
+public:
+    explicit CalendarPagePainter(const FontFactory& fonts);
+
+    // The months' colours, once the view is attached to its document.
+    void SetUpMonthStyles();
+
+    // The whole paint. On screen `client` is the view's rectangle; with `printer` the page is set up for
+    // paper in hundredths of an inch and `client` is not used.
+    void Paint(Graphics& graphics, const CCalendarDoc* doc, const PageRect& client,
+               const PrinterMetrics* printer);
+
+    void DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page, bool printing,
+                          const MonthColorTable& colors);
+    void DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page, bool printing,
+                        const MonthColorTable& colors);
+    // Title and footer of the printed page; makes the colours opaque and gives the rectangle left for the
+    // calendar (the upper half) and, below it, the table.
+    PageRect SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer, MonthColorTable& colors,
+                            int year);
+
+    [[nodiscard]] MonthStyles& MonthStylesOf(int monthIndex) { return m_monthStyles[monthIndex]; }
+
+    CellStyle m_titleStyle;
+    CellStyle m_tableStyle;
+    int m_titleFontSize = 0;
+    int m_dayFontSize = 0;
+    int m_tableFontSize = 0;
+    std::string m_faceName = "Arial";
+
+private:
+    const FontFactory& m_fonts;
+    std::array<MonthStyles, 12> m_monthStyles;
+};
+
+// "Производственный календарь на 2015 год".
+[[nodiscard]] std::u16string PrintTitle(int year);
+// "Сформирован в программе Tarvelo: " and the web site address.
+[[nodiscard]] std::u16string FooterText();

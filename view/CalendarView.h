@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CalendarPagePainter.h"
+#include "data/DocumentObserver.h"
+#include "graphics/qt/QtFontFactory.h"
+
+#include <QWidget>
+
+class CCalendarDoc;
+class QPrinter;
+
+// The view of the calendar document: paints the page of the current display mode on every paint and
+// prints both modes on one page. Never clears its area; what it leaves undrawn shows the hosting window.
+class CCalendarView final : public QWidget, public DocumentObserver {
+    Q_OBJECT
+
+public:
+    static constexpr int ID_FILE_PRINT = 57607;        // with the print dialog
+    static constexpr int ID_FILE_PRINT_DIRECT = 57608; // at once, to the default printer
+    static constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+
+    explicit CCalendarView(QWidget* parent = nullptr);
+    ~CCalendarView() override;
+    CCalendarView(const CCalendarView&) = delete;
+    CCalendarView& operator=(const CCalendarView&) = delete;
+
+    // Attaches the view to its document (or detaches it with null) and styles the months once.
+    void SetDocument(CCalendarDoc* doc);
+    [[nodiscard]] CCalendarDoc* GetDocument() const { return m_doc; }
+
+    void OnDocumentUpdate() override;
+
+    // The print commands; false when the command is not one of them or the job was cancelled.
+    bool OnCommand(int commandId);
+    // One page, 1 to 1.
+    static void OnPreparePrinting(QPrinter& printer);
+    // Paints the printed page on the printer; false when the printer cannot be painted on.
+    bool PrintPage(QPrinter& printer);
+
+    [[nodiscard]] CalendarPagePainter& PagePainter() { return m_page; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OnInitialUpdate();
+
+    QtFontFactory m_fonts;
+    CalendarPagePainter m_page;
+    CCalendarDoc* m_doc = nullptr;
+};

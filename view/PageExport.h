@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class CCalendarDoc;
+
+enum class ExportPageSize { A4, Letter, A3 };
+
+struct PdfExportOptions {
+    ExportPageSize pageSize = ExportPageSize::A4;
+    bool landscape = false;
+};
+
+struct PngExportOptions {
+    int width = 1200; // logical pixels
+    int height = 780;
+    int scale = 1; // device pixels per logical pixel (2 for HiDPI)
+    int displayMode = 0;
+};
+
+// The printed page as a one-page PDF, painted exactly as it prints. The file appears whole or not at all;
+// false with a message in `error` when it cannot be written. Needs a QGuiApplication.
+bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const PdfExportOptions& options,
+               std::string& error);
+
+// The view's picture of one display mode, on white. Same guarantees as ExportPdf.
+bool ExportPng(CCalendarDoc& doc, const std::filesystem::path& file, const PngExportOptions& options,
+               std::string& error);
