@@ -6,15 +6,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <random>
 
 namespace {
 
 constexpr int kWidth = 400;
 constexpr int kHeight = 320;
-constexpr int kSoftness = 6;
+constexpr int kSoftness = 3;
 
-const QColor kGreen(0xD8, 0xF2, 0xD4);
-const QColor kCyan(0xCC, 0xEE, 0xF4);
+const QColor kGreen(0xCF, 0xEF, 0xCB);
+const QColor kCyan(0xC0, 0xEA, 0xF0);
+// A trace of noise breaks up the banding that smooth gradients show once stretched and compressed.
+constexpr int kGrain = 2;
+constexpr unsigned kGrainSeed = 130;
 
 // A band between two gentle curves across the whole picture.
 QPainterPath Wave(qreal y0, qreal lift, qreal thickness) {
@@ -26,6 +31,20 @@ QPainterPath Wave(qreal y0, qreal lift, qreal thickness) {
                  y0 + thickness);
     path.closeSubpath();
     return path;
+}
+
+void AddGrain(QImage& image) {
+    std::minstd_rand random(kGrainSeed);
+    std::uniform_int_distribution<int> grain(-kGrain, kGrain);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int delta = grain(random);
+            const QRgb px = line[x];
+            line[x] = qRgb(std::clamp(qRed(px) + delta, 0, 255), std::clamp(qGreen(px) + delta, 0, 255),
+                           std::clamp(qBlue(px) + delta, 0, 255));
+        }
+    }
 }
 
 } // namespace
@@ -51,16 +70,22 @@ QImage DrawBackground() {
     p.fillRect(image.rect(), cool);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 70));
-    p.drawPath(Wave(kHeight * 0.55, 40, 36));
-    p.setBrush(QColor(0xB8, 0xE6, 0xC4, 60));
-    p.drawPath(Wave(kHeight * 0.68, -30, 26));
-    p.setBrush(QColor(255, 255, 255, 50));
-    p.drawPath(Wave(kHeight * 0.30, 26, 14));
-    p.setBrush(QColor(0xA8, 0xE0, 0xEA, 45));
-    p.drawPath(Wave(kHeight * 0.82, 22, 40));
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawPath(Wave(kHeight * 0.55, 70, 34));
+    p.setBrush(QColor(0xA6, 0xDE, 0xB4, 90));
+    p.drawPath(Wave(kHeight * 0.68, -55, 24));
+    p.setBrush(QColor(255, 255, 255, 90));
+    p.drawPath(Wave(kHeight * 0.32, 45, 12));
+    p.setBrush(QColor(0x96, 0xD8, 0xE4, 80));
+    p.drawPath(Wave(kHeight * 0.86, 40, 40));
+    // Thin bright lines along the waves' edges give the picture its depth.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.5));
+    p.drawPath(Wave(kHeight * 0.52, 66, 0));
+    p.drawPath(Wave(kHeight * 0.75, -52, 0));
     p.end();
 
     SoftBlur(image, kSoftness);
+    AddGrain(image);
     return image;
 }

@@ -13,6 +13,7 @@ void DrawCalendarSheet(QPainter& target, const SheetLayout& l, const SheetColour
     {
         QPainter p(&layer);
         p.fillRect(0, 0, width, height, c.outline);
+        p.fillRect(l.border, l.header, width - 2 * l.border, height - l.header - l.border, c.grid);
         p.fillRect(0, 0, width, l.header, c.header);
         for (int row = 0; row < l.rows; ++row) {
             for (int column = 0; column < l.columns; ++column) {

@@ -27,6 +27,7 @@ struct SheetLayout {
 
 struct SheetColours {
     QColor outline;
+    QColor grid; // lines between the day cells
     QColor header;
     QColor day;
     QColor weekend;

@@ -45,11 +45,13 @@ void DrawRestore(QPainter& p, const QColor& c) {
 }
 
 void DrawClose(QPainter& p, const QColor& c) {
+    // Corner to corner of the box, so the strokes run through pixel centres and each step covers a whole
+    // pixel.
     constexpr qreal kStroke = 1.5;
-    constexpr qreal kFrom = kBoxFirst + 0.5;
-    constexpr qreal kTo = kBoxLast + 0.5;
+    constexpr qreal kFrom = kBoxFirst;
+    constexpr qreal kTo = kBoxLast + 1;
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(c, kStroke, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(c, kStroke, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(kFrom, kFrom), QPointF(kTo, kTo));
     p.drawLine(QPointF(kFrom, kTo), QPointF(kTo, kFrom));
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -15,7 +15,8 @@ constexpr int kHeight = 18;
 constexpr auto kLettering = "Tarvelo";
 constexpr auto kFontFamily = "Liberation Sans";
 constexpr qreal kFontPixels = 16.0;
-constexpr qreal kRimWidth = 2.5;
+constexpr qreal kRimWidth = 1.5;
+constexpr int kRimAlpha = 140;
 
 constexpr int kMarkSize = 16;
 constexpr int kMarkTop = 1;
@@ -65,9 +66,14 @@ QImage DrawLogo() {
     QPainterPath text;
     text.addText(QPointF(textLeft, baseline), font, QString::fromLatin1(kLettering));
 
+    // A white copy a pixel lower sets the blue letters into the grey tool band like a pressed print, and a
+    // thin white rim keeps them apart from the background wherever they stand.
     p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(palette::kWhite));
+    p.drawPath(text.translated(0, 1));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(palette::kWhite), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(255, 255, 255, kRimAlpha), kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(text);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromRgba(palette::kLogoBlue));

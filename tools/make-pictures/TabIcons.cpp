@@ -45,7 +45,7 @@ void DrawCalendarFrame(QPainter& p, const TabColours& c) {
     SheetLayout layout;
     layout.left = 1;
     layout.top = 2;
-    DrawCalendarSheet(p, layout, {c.outline, c.header, c.paper, c.weekend, c.ring});
+    DrawCalendarSheet(p, layout, {c.outline, c.outline, c.header, c.paper, c.weekend, c.ring});
 }
 
 // A single day's page with hour lines, and a clock in front of its lower right corner.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kJpegQuality = 92;
+constexpr int kJpegQuality = 95;
 
 bool Report(bool written, const QString& path) {
     std::fprintf(written ? stdout : stderr, "%s %s\n", written ? "wrote" : "cannot write", qPrintable(path));
