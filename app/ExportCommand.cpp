@@ -4,6 +4,7 @@
 #include "data/CalendarDoc.h"
 #include "view/PageExport.h"
 
+#include <QGuiApplication>
 #include <ostream>
 
 namespace {
@@ -22,9 +23,17 @@ ExportPageSize PageSizeOf(CommandLine::PageSize size) {
     return ExportPageSize::A4;
 }
 
+// The program writes no log: Qt's own diagnostics (a missing runtime directory and the like) are dropped,
+// and only the command's result is reported.
+void DropQtMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
+
 } // namespace
 
-int RunExportCommand(const CommandLine& commandLine, std::ostream& err) {
+int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std::ostream& err) {
+    qInstallMessageHandler(DropQtMessages);
+    // Painting happens off screen: no display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
     const auto doc = MakeCalendarDoc(commandLine);
     std::string error;
     bool written = false;

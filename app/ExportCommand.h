@@ -4,5 +4,5 @@
 
 #include <iosfwd>
 
-// --pdf and --png: the page painted without a window or a display. Needs a QGuiApplication.
-int RunExportCommand(const CommandLine& commandLine, std::ostream& err);
+// --pdf and --png: the page painted without a window or a display, on a QGuiApplication of its own.
+int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std::ostream& err);
