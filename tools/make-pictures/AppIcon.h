@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 
-// Sizes of the application icon; each is drawn on its own pixel grid rather than scaled from another.
-inline constexpr std::array kAppIconSizes{16, 32, 48, 64, 128, 256, 512};
-
-// The application icon at one of kAppIconSizes: the calendar sheet of the tab icon, in the logo's blue.
+// The application icon at one of the program's icon sizes (tarvelo::kAppIconSizes): the calendar sheet of the tab
+// icon, in the logo's blue. Up to 64 px each size has its own pixel-fitted layout rather than a downscale.
 QImage DrawAppIcon(int size);

@@ -63,7 +63,10 @@ void DrawDayFrame(QPainter& p, const TabColours& c) {
         p.fillRect(kSheetLeft + 3, y, 8, 1, c.lines);
     }
 
-    const QPointF centre(23.0, 15.0);
+    // The clock's centre is the middle of pixel (23, 15), so the hands below fill whole pixels.
+    constexpr int kHub = 23;
+    constexpr int kHubRow = 15;
+    const QPointF centre(kHub + 0.5, kHubRow + 0.5);
     constexpr qreal kRadius = 7.5;
     constexpr qreal kRim = 1.5;
     constexpr qreal kGap = 1.5;
@@ -77,10 +80,12 @@ void DrawDayFrame(QPainter& p, const TabColours& c) {
     p.setBrush(c.paper);
     p.setPen(QPen(c.clockRim, kRim));
     p.drawEllipse(centre, kRadius, kRadius);
-    // Three o'clock: the hands stand on whole pixels and read at a glance.
-    p.setPen(QPen(c.hands, 1.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(centre, centre + QPointF(0.0, -5.0));
-    p.drawLine(centre, centre + QPointF(3.5, 0.0));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Three o'clock.
+    constexpr int kMinuteHand = 5;
+    constexpr int kHourHand = 4;
+    p.fillRect(kHub, kHubRow - kMinuteHand, 1, kMinuteHand + 1, c.hands);
+    p.fillRect(kHub, kHubRow, kHourHand, 1, c.hands);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "Canvas.h"
 #include "CaptionGlyphs.h"
 #include "Logo.h"
+#include "PictureResources.h"
 #include "PrinterIcon.h"
 #include "TabIcons.h"
 
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
     }
     const QDir folder(arguments.at(1));
     if (!QDir().mkpath(folder.path())) {
-        return Report(false, folder.path()) ? 0 : 1;
+        Report(false, folder.path());
+        return 1;
     }
 
     bool ok = Report(SaveBaselineJpeg(DrawBackground(), folder.filePath("background.jpg"), kJpegQuality),
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [image, name] : strips) {
         ok = Report(SavePng(image, folder.filePath(name)), folder.filePath(name)) && ok;
     }
-    for (int size : kAppIconSizes) {
+    for (int size : tarvelo::kAppIconSizes) {
         const QString name = QString("app-icon-%1.png").arg(size);
         ok = Report(SavePng(DrawAppIcon(size), folder.filePath(name)), folder.filePath(name)) && ok;
     }
