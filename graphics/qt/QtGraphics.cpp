@@ -73,15 +73,10 @@ double ScreenUnitsPerInch(const QPaintDevice& device) {
 }
 
 QtGraphics::QtGraphics(QPainter& painter, double unitsPerInch)
-    : m_painter(painter), m_fontScale(unitsPerInch / painter.device()->logicalDpiY()) {
-    m_painter.save();
+    : m_painter(painter), m_state(painter), m_fontScale(unitsPerInch / painter.device()->logicalDpiY()) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-}
-
-QtGraphics::~QtGraphics() {
-    m_painter.restore();
 }
 
 void QtGraphics::SetSmoothingMode(SmoothingMode mode) {

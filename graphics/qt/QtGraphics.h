@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PainterStateGuard.h"
 #include "graphics/Graphics.h"
 
 #include <QPainter>
@@ -13,7 +14,6 @@ class QPaintDevice;
 class QtGraphics final : public Graphics {
 public:
     QtGraphics(QPainter& painter, double unitsPerInch);
-    ~QtGraphics() override;
     QtGraphics(const QtGraphics&) = delete;
     QtGraphics& operator=(const QtGraphics&) = delete;
 
@@ -41,6 +41,7 @@ private:
     void UsePen(const Pen& pen);
 
     QPainter& m_painter;
+    PainterStateGuard m_state;
     double m_fontScale; // unitsPerInch / the device's logical DPI
     SmoothingMode m_smoothing = SmoothingMode::None;
     InterpolationMode m_interpolation = InterpolationMode::Default;
