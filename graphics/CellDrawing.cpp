@@ -70,14 +70,11 @@ void FillCellShape(Graphics& graphics, const RectF& rect, const CellFill& fill) 
     if (fill.kind == FILL_RECT && fill.radius == 0) {
         const SmoothingModeGuard smoothing(graphics, SmoothingMode::None);
         FillRectF(graphics, rect, brush);
-        return;
-    }
-    const SmoothingModeGuard smoothing(graphics, SmoothingMode::HighQuality);
-    if (fill.kind == FILL_RECT) {
+    } else if (fill.kind == FILL_RECT) {
+        const SmoothingModeGuard smoothing(graphics, SmoothingMode::HighQuality);
         graphics.FillPath(brush, MakeRoundRectPath(rect, radius));
-        return;
-    }
-    if (fill.kind == FILL_CIRCLE) {
+    } else if (fill.kind == FILL_CIRCLE) {
+        const SmoothingModeGuard smoothing(graphics, SmoothingMode::HighQuality);
         graphics.FillEllipse(brush, {rect.X + rect.Width * 0.5f - radius,
                                      rect.Y + rect.Height * 0.5f - radius, 2 * radius, 2 * radius});
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <vector>
 
 namespace {
 

@@ -9,9 +9,9 @@ namespace {
 
 // Pale lines between the days keep the large sizes light; the blue outline holds the shape at 16 px.
 const SheetColours kIconColours{
-    QColor::fromRgba(palette::kLogoBlue),   QColor(0xB8, 0xD2, 0xFF),
+    QColor::fromRgba(palette::kLogoBlue),   QColor::fromRgba(palette::kIconGrid),
     QColor::fromRgba(palette::kLogoBlue),   QColor::fromRgba(palette::kWhite),
-    QColor::fromRgba(palette::kWeekendRed), QColor(0x1A, 0x4F, 0xA0),
+    QColor::fromRgba(palette::kWeekendRed), QColor::fromRgba(palette::kIconRing),
 };
 
 // Hand-fitted layouts for the small sizes, where every pixel counts; the large ones scale the 64-px layout.

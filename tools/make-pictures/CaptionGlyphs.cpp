@@ -62,12 +62,10 @@ void DrawGrip(QPainter& p, const QColor& c) {
     constexpr int kDot = 2;
     constexpr int kStep = 4;
     constexpr int kLast = 13;
-    constexpr std::array kOffsets{0, 1, 2};
-    for (int row : kOffsets) {
-        for (int column : kOffsets) {
-            if (row + column < static_cast<int>(kOffsets.size())) {
-                p.fillRect(kLast - column * kStep, kLast - row * kStep, kDot, kDot, c);
-            }
+    constexpr int kDiagonals = 3;
+    for (int row = 0; row < kDiagonals; ++row) {
+        for (int column = 0; row + column < kDiagonals; ++column) {
+            p.fillRect(kLast - column * kStep, kLast - row * kStep, kDot, kDot, c);
         }
     }
 }

@@ -14,5 +14,11 @@ inline constexpr QRgb kWhite = 0xFFFFFFFF;
 inline constexpr QRgb kSheetBlue = 0xFF80B3FF;
 inline constexpr QRgb kWeekendRed = 0xFFFF8080;
 inline constexpr QRgb kInactiveGrey = 0xFFB3B3B3;
+// Shades around the named colours, for details the named ones alone would lose.
+inline constexpr QRgb kInactiveDark = 0xFF999999;
+inline constexpr QRgb kInactiveLight = 0xFFDDDDDD;
+inline constexpr QRgb kClockHands = 0xFF505050;
+inline constexpr QRgb kIconGrid = 0xFFB8D2FF;
+inline constexpr QRgb kIconRing = 0xFF1A4FA0;
 
 } // namespace palette

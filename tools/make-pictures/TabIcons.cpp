@@ -4,7 +4,6 @@
 #include "Canvas.h"
 #include "Palette.h"
 
-#include <QPainterPath>
 #include <array>
 
 namespace {
@@ -23,22 +22,31 @@ struct TabColours {
     QColor hands;
 };
 
+QColor Rgb(QRgb rgb) {
+    return QColor::fromRgba(rgb);
+}
+
 const TabColours kColour{
-    QColor::fromRgba(palette::kSheetBlue), QColor::fromRgba(palette::kSheetBlue),
-    QColor::fromRgba(palette::kWhite),     QColor::fromRgba(palette::kWeekendRed),
-    QColor::fromRgba(palette::kLogoBlue),  QColor::fromRgba(palette::kSheetBlue),
-    QColor::fromRgba(palette::kLogoBlue),  QColor(0x50, 0x50, 0x50),
+    .outline = Rgb(palette::kSheetBlue),
+    .header = Rgb(palette::kSheetBlue),
+    .paper = Rgb(palette::kWhite),
+    .weekend = Rgb(palette::kWeekendRed),
+    .ring = Rgb(palette::kLogoBlue),
+    .lines = Rgb(palette::kSheetBlue),
+    .clockRim = Rgb(palette::kLogoBlue),
+    .hands = Rgb(palette::kClockHands),
 };
 
+// Neutral greys only, so the inactive tab reads as switched off.
 const TabColours kGrey{
-    QColor::fromRgba(palette::kInactiveGrey),
-    QColor::fromRgba(palette::kInactiveGrey),
-    QColor::fromRgba(palette::kWhite),
-    QColor(0xDD, 0xDD, 0xDD),
-    QColor(0x99, 0x99, 0x99),
-    QColor::fromRgba(palette::kInactiveGrey),
-    QColor::fromRgba(palette::kInactiveGrey),
-    QColor(0x99, 0x99, 0x99),
+    .outline = Rgb(palette::kInactiveGrey),
+    .header = Rgb(palette::kInactiveGrey),
+    .paper = Rgb(palette::kWhite),
+    .weekend = Rgb(palette::kInactiveLight),
+    .ring = Rgb(palette::kInactiveDark),
+    .lines = Rgb(palette::kInactiveGrey),
+    .clockRim = Rgb(palette::kInactiveGrey),
+    .hands = Rgb(palette::kInactiveDark),
 };
 
 void DrawCalendarFrame(QPainter& p, const TabColours& c) {
@@ -55,12 +63,18 @@ void DrawDayFrame(QPainter& p, const TabColours& c) {
     constexpr int kSheetWidth = 20;
     constexpr int kSheetHeight = 22;
     constexpr int kHeader = 6;
+    constexpr int kRingInset = 5;
+    constexpr int kRingWidth = 2;
+    constexpr int kRingHeight = 4;
+    constexpr int kLineIndent = 3;
+    constexpr int kLineLength = 8;
+    constexpr int kLineStep = 3;
     p.fillRect(kSheetLeft, kSheetTop, kSheetWidth, kSheetHeight, c.outline);
     p.fillRect(kSheetLeft + 1, kSheetTop + kHeader, kSheetWidth - 2, kSheetHeight - kHeader - 1, c.paper);
-    p.fillRect(kSheetLeft + 5, 0, 2, 4, c.ring);
-    p.fillRect(kSheetLeft + kSheetWidth - 7, 0, 2, 4, c.ring);
-    for (int y = kSheetTop + kHeader + 3; y < kSheetTop + kSheetHeight - 2; y += 3) {
-        p.fillRect(kSheetLeft + 3, y, 8, 1, c.lines);
+    p.fillRect(kSheetLeft + kRingInset, 0, kRingWidth, kRingHeight, c.ring);
+    p.fillRect(kSheetLeft + kSheetWidth - kRingInset - kRingWidth, 0, kRingWidth, kRingHeight, c.ring);
+    for (int y = kSheetTop + kHeader + kLineStep; y < kSheetTop + kSheetHeight - 2; y += kLineStep) {
+        p.fillRect(kSheetLeft + kLineIndent, y, kLineLength, 1, c.lines);
     }
 
     // The clock's centre is the middle of pixel (23, 15), so the hands below fill whole pixels.
@@ -95,6 +109,7 @@ QImage DrawTabIcons() {
     QPainter p(&strip);
     const std::array<const TabColours*, 2> rows{&kColour, &kGrey};
     for (int row = 0; row < 2; ++row) {
+        // Column 0 the calendar sheet, column 1 the day sheet with its clock.
         for (int column = 0; column < 2; ++column) {
             p.save();
             p.translate(column * kFrameWidth, row * kFrameHeight);
