@@ -64,6 +64,7 @@ SheetLayout SmallLayout(int size) {
         l = {.left = 3,
              .top = 8,
              .border = 2,
+             .gridLine = 2,
              .cell = 6,
              .columns = 7,
              .weekendColumns = 2,
@@ -79,17 +80,20 @@ SheetLayout SmallLayout(int size) {
     return l;
 }
 
-SheetLayout Scaled(SheetLayout l, int factor) {
-    l.left *= factor;
+// The 64-px layout enlarged by a whole factor. The lines between the days grow only half as much as the rest,
+// which would look heavy at these sizes; the cells take up the difference, and the sheet is centred again.
+SheetLayout Scaled(SheetLayout l, int size, int factor) {
     l.top *= factor;
     l.border *= factor;
-    l.cell *= factor;
+    l.gridLine = l.gridLine * factor / 2;
+    l.cell = l.cell * factor + l.gridLine;
     l.header *= factor;
     l.ringWidth *= factor;
     l.ringHeight *= factor;
     l.ringAbove *= factor;
     l.ringInset *= factor;
     l.cornerRadius *= factor;
+    l.left = (size - l.Width()) / 2;
     return l;
 }
 
@@ -99,8 +103,9 @@ constexpr int kLargestHandFitted = 64;
 
 QImage DrawAppIcon(int size) {
     QImage icon = MakeCanvas(size, size);
-    const SheetLayout layout =
-        size <= kLargestHandFitted ? SmallLayout(size) : Scaled(SmallLayout(kLargestHandFitted), size / 64);
+    const SheetLayout layout = size <= kLargestHandFitted
+                                   ? SmallLayout(size)
+                                   : Scaled(SmallLayout(kLargestHandFitted), size, size / kLargestHandFitted);
     if (size >= 2 * kLargestHandFitted) {
         // A soft shadow lifts the sheet off dark and light desktops alike.
         QImage shadow = MakeCanvas(size, size);

@@ -18,7 +18,7 @@ void DrawCalendarSheet(QPainter& target, const SheetLayout& l, const SheetColour
         for (int row = 0; row < l.rows; ++row) {
             for (int column = 0; column < l.columns; ++column) {
                 const bool weekend = column >= l.columns - l.weekendColumns;
-                p.fillRect(l.border + column * (l.cell + l.border), l.header + row * (l.cell + l.border),
+                p.fillRect(l.border + column * (l.cell + l.gridLine), l.header + row * (l.cell + l.gridLine),
                            l.cell, l.cell, weekend ? c.weekend : c.day);
             }
         }

@@ -8,8 +8,9 @@
 // use it, so the motif matches across them.
 struct SheetLayout {
     int left = 0;
-    int top = 0;    // top of the sheet; the rings stand above it
-    int border = 1; // outline and grid line thickness
+    int top = 0;      // top of the sheet; the rings stand above it
+    int border = 1;   // outline thickness
+    int gridLine = 1; // thickness of the lines between the day cells
     int cell = 3;
     int columns = 7;
     int weekendColumns = 2;
@@ -21,8 +22,8 @@ struct SheetLayout {
     int ringInset = 7;      // from the sheet's left and right edges to the rings
     qreal cornerRadius = 0; // > 0: corners rounded (anti-aliased) for the large sizes
 
-    int Width() const { return 2 * border + columns * cell + (columns - 1) * border; }
-    int Height() const { return header + rows * cell + (rows - 1) * border + border; }
+    int Width() const { return 2 * border + columns * cell + (columns - 1) * gridLine; }
+    int Height() const { return header + rows * cell + (rows - 1) * gridLine + border; }
 };
 
 struct SheetColours {
