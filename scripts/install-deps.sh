@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config desktop-file-utils
     qt6-base-dev libgl-dev
     fonts-liberation2
     libgtest-dev libbenchmark-dev
