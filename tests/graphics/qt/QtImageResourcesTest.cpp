@@ -198,10 +198,22 @@ TEST_F(ProgramPictures, TabIconsAreCalendarDaySheetThenTheirGreyCopies) {
     EXPECT_NE(InkOf(FrameImage(tabs, 0)).size(), InkOf(FrameImage(tabs, 1)).size());
 }
 
-TEST_F(ProgramPictures, PrintButtonIsTwoFrames) {
-    FrameList print;
-    ClearFrames(print);
-    EXPECT_EQ(CutFrames(source, IDR_PNG_PRINT, 18, 18, print), 2u);
+TEST_F(ProgramPictures, PrintButtonIsTwoFramesAndTheCountIncludesEarlierFrames) {
+    FrameList list;
+    EXPECT_EQ(CutFrames(source, IDR_PNG_PRINT, 18, 18, list), 2u);
+    EXPECT_EQ(CutFrames(source, IDR_PNG_TABS, 32, 24, list), 6u);
+    ClearFrames(list);
+    EXPECT_EQ(CutFrames(source, IDR_PNG_TABS, 32, 24, list), 4u);
+}
+
+TEST_F(ProgramPictures, DrawFrameDrawsATabIconAndNothingPastTheEnd) {
+    FrameList tabs;
+    CutFrames(source, IDR_PNG_TABS, 32, 24, tabs);
+    const QImage past = Paint(40, 30, [&](Graphics& g) { DrawFrame(&g, tabs, 4, 0, 0); });
+    EXPECT_TRUE(InkBounds(past).isEmpty());
+    const QImage drawn = Paint(40, 30, [&](Graphics& g) { DrawFrame(&g, tabs, 0, 4, 3); });
+    EXPECT_FALSE(InkBounds(drawn).isEmpty());
+    EXPECT_TRUE(QRect(4, 3, 32, 24).contains(InkBounds(drawn)));
 }
 
 } // namespace
