@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QRect>
+#include <span>
+
+// Index of the screen a window belongs to: the one it overlaps most, else the one closest to it; -1 when
+// there are no screens.
+[[nodiscard]] int NearestScreen(std::span<const QRect> screens, const QRect& window);
