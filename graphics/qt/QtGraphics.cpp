@@ -190,7 +190,9 @@ void QtGraphics::DrawString(std::u16string_view text, const Font& font, const Re
     } else {
         flags |= Qt::TextWordWrap;
     }
-    m_painter.setFont(target);
+    // Setting a font makes the painter look its engine up again; the same font keeps the one it has.
+    if (m_painter.font() != target)
+        m_painter.setFont(target);
     m_painter.setPen(ToQColor(brush.color));
     m_painter.drawText(rect, flags, qtext);
 }
