@@ -1,0 +1,71 @@
+#include "TestWindow.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every window of this test runs on a screen of two device pixels per pixel; the scale must be known
+// before the application object is made, hence a static initialiser.
+const bool HIDPI = qputenv("QT_SCALE_FACTOR", "2");
+constexpr int SCALE = 2;
+
+QRgb Rgb(ARGB colour) {
+    return colour | 0xFF000000u;
+}
+
+class SkinRender : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(HIDPI);
+        window.show();
+        Settle();
+        image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The device pixel at the top-left of window pixel (x, y).
+    QRgb At(int x, int y) const { return image.pixel(x * SCALE, y * SCALE) | 0xFF000000u; }
+
+    TestWindow window;
+    QImage image;
+};
+
+TEST_F(SkinRender, ComposesAtTheScreensPixelDensity) {
+    EXPECT_EQ(window.devicePixelRatioF(), SCALE);
+    EXPECT_EQ(image.size(), QSize(600 * SCALE, 400 * SCALE));
+    // The one-pixel edge line covers exactly two device pixels.
+    EXPECT_EQ(image.pixel(0, 400) | 0xFF000000u, Rgb(SKIN_EDGE));
+    EXPECT_EQ(image.pixel(1, 400) | 0xFF000000u, Rgb(SKIN_EDGE));
+    EXPECT_EQ(image.pixel(2, 400) | 0xFF000000u, Rgb(SKIN_FILL));
+}
+
+TEST_F(SkinRender, ShowsBackgroundButtonsAndContent) {
+    EXPECT_EQ(At(300, 200), Rgb(SKIN_FILL));
+    EXPECT_EQ(At(599, 200), Rgb(SKIN_EDGE));
+    EXPECT_EQ(At(300, 399), Rgb(SKIN_EDGE));
+    EXPECT_EQ(At(581, 17), GLYPH_NORMAL);
+    EXPECT_EQ(At(590, 390), GLYPH_NORMAL) << "size grip";
+    EXPECT_EQ(At(2 + 100 + 5, 2 + 100 + 5), Rgb(SKIN_CONTENT));
+}
+
+TEST_F(SkinRender, TitleIsWrittenInTheTopBand) {
+    int ink = 0;
+    for (int y = 10 * SCALE; y < 40 * SCALE; ++y) {
+        for (int x = 100 * SCALE; x < 500 * SCALE; ++x)
+            ink += (image.pixel(x, y) | 0xFF000000u) != Rgb(SKIN_FILL) ? 1 : 0;
+    }
+    EXPECT_GT(ink, 0);
+}
+
+TEST_F(SkinRender, MaximisedWindowHasNoEdgeLinesNorGrip) {
+    window.Maximize();
+    Settle();
+    const QImage maximised = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int w = window.width();
+    const int h = window.height();
+    EXPECT_EQ(maximised.pixel(0, 200) | 0xFF000000u, Rgb(SKIN_FILL));
+    EXPECT_EQ(maximised.pixel((w - 10) * SCALE, (h - 10) * SCALE) | 0xFF000000u, Rgb(SKIN_FILL));
+    EXPECT_EQ(maximised.pixel((w - 19) * SCALE, 17 * SCALE) | 0xFF000000u, GLYPH_NORMAL);
+}
+
+} // namespace
