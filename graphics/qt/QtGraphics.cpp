@@ -74,8 +74,8 @@ double ScreenUnitsPerInch(const QPaintDevice& device) {
 
 QtGraphics::QtGraphics(QPainter& painter, double unitsPerInch)
     : m_painter(painter), m_state(painter), m_fontScale(unitsPerInch / painter.device()->logicalDpiY()) {
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    SetSmoothingMode(m_smoothing);
+    SetInterpolationMode(m_interpolation);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 

@@ -1,6 +1,7 @@
 #include "Canvas.h"
 #include "graphics/CellDrawing.h"
 #include "graphics/MakeFont.h"
+#include "graphics/qt/QtBitmap.h"
 #include "graphics/qt/QtFontFactory.h"
 
 #include <QFontMetricsF>
@@ -107,6 +108,46 @@ TEST(QtGraphicsRender, ArcsRunClockwiseWithYDown) {
     const QRect bounds = InkBounds(image);
     EXPECT_GE(bounds.top(), 19);
     EXPECT_GE(bounds.left(), 19);
+}
+
+TEST(QtGraphicsRender, IntegerLinesAndRectanglesOnTheirPixels) {
+    const QImage image = Paint(20, 20, [](Graphics& g) {
+        g.FillRectangleI({INK}, 2, 3, 4, 5);
+        g.DrawLineI({INK, 1}, 10, 15, 17, 15);
+    });
+    EXPECT_EQ(InkBounds(image), QRect(2, 3, 16, 13));
+    EXPECT_TRUE(IsBlack(image, 5, 7));
+    EXPECT_TRUE(IsWhite(image, 6, 7));
+    EXPECT_TRUE(IsBlack(image, 10, 15));
+    EXPECT_TRUE(IsBlack(image, 17, 15));
+    EXPECT_TRUE(IsWhite(image, 18, 15));
+    EXPECT_TRUE(IsWhite(image, 12, 14));
+}
+
+TEST(QtGraphicsRender, ImagesAtTheirOwnSizeOrScaledByTheInterpolationMode) {
+    GuiApp();
+    QImage checker(2, 2, QImage::Format_ARGB32);
+    checker.setPixel(0, 0, BLACK);
+    checker.setPixel(1, 1, BLACK);
+    checker.setPixel(1, 0, WHITE);
+    checker.setPixel(0, 1, WHITE);
+    const QtBitmap bitmap(checker);
+    const QImage own = Paint(10, 10, [&](Graphics& g) { g.DrawImage(bitmap, 3, 4); });
+    EXPECT_EQ(InkBounds(own), QRect(3, 4, 2, 2));
+    EXPECT_TRUE(IsBlack(own, 3, 4));
+    EXPECT_TRUE(IsBlack(own, 4, 5));
+
+    const auto scaled = [&](InterpolationMode mode) {
+        return Paint(20, 20, [&](Graphics& g) {
+            g.SetInterpolationMode(mode);
+            g.DrawImageRect(bitmap, 0, 0, 20, 20);
+        });
+    };
+    const QImage blocky = scaled(InterpolationMode::NearestNeighbor);
+    EXPECT_EQ(PartialPixels(blocky, BLACK), 0);
+    EXPECT_TRUE(IsBlack(blocky, 9, 9));
+    EXPECT_TRUE(IsWhite(blocky, 10, 9));
+    EXPECT_GT(PartialPixels(scaled(InterpolationMode::HighQualityBilinear), BLACK), 0);
 }
 
 // --- text ---
