@@ -1,3 +1,4 @@
+#include "CalendarApp.h"
 #include "ConsoleMain.h"
 #include "ExportCommand.h"
 
@@ -12,7 +13,6 @@ int main(int argc, char* argv[]) {
         return *outcome.status;
     if (outcome.commandLine.command != CommandLine::Command::Window)
         return RunExportCommand(outcome.commandLine, argc, argv, std::cerr);
-    // Until the window exists, a bare start explains the command line.
-    std::cout << "tarvelo: the window is not available in this build; showing the command line.\n\n";
-    return *RunConsoleCommand({"--help"}, std::cout, std::cerr).status;
+    CCalendarApp app(argc, argv);
+    return app.InitInstance(outcome.commandLine);
 }

@@ -1,0 +1,20 @@
+#include "CalendarApp.h"
+
+#include "CalendarDlg.h"
+#include "CalendarDocFactory.h"
+#include "InitialPlacement.h"
+#include "data/CalendarDoc.h"
+
+#include <QScreen>
+
+CCalendarApp::CCalendarApp(int& argc, char** argv) : m_app(argc, argv) {}
+
+int CCalendarApp::InitInstance(const CommandLine& commandLine) {
+    CCalendarDlg dialog(MakeCalendarDoc(commandLine));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        dialog.setGeometry(InitialWindowRect(screen->availableGeometry()));
+    dialog.OnInitDialog();
+    // How the window closed (close button or Escape) does not matter: both end the program normally.
+    dialog.exec();
+    return 0;
+}

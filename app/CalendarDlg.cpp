@@ -1,0 +1,178 @@
+#include "CalendarDlg.h"
+
+#include "HeaderPainter.h"
+#include "PictureResources.h"
+#include "ProductInfo.h"
+#include "data/CalendarDoc.h"
+#include "graphics/ImageResources.h"
+#include "graphics/qt/QtImageDecoder.h"
+#include "graphics/qt/QtResourceProvider.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QString>
+#include <QUrl>
+
+namespace {
+
+constexpr std::u16string_view WINDOW_TITLE = u"Производственный календарь";
+constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
+constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
+constexpr std::uint32_t EDGE_WIDTH = 1;
+constexpr int GLYPH_SIZE = 16;
+constexpr int PRINT_FRAME_SIZE = 18;
+constexpr int TAB_FRAME_WIDTH = 32;
+constexpr int TAB_FRAME_HEIGHT = 24;
+
+// Glyph `index` of the caption-button strip, or none when the strip is short.
+const Bitmap* Glyph(const FrameList& glyphs, std::size_t index) {
+    return index < glyphs.size() ? glyphs[index].get() : nullptr;
+}
+
+QIcon AppIcon() {
+    QIcon icon;
+    for (const int size : tarvelo::kAppIconSizes) {
+        const QString path = QString::fromLatin1(tarvelo::kAppIconPrefix.data(),
+                                                 static_cast<qsizetype>(tarvelo::kAppIconPrefix.size())) +
+                             QString::number(size);
+        icon.addFile(path, QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
+    : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this) {
+    tarvelo::InitPictureResources();
+    m_hIcon = AppIcon();
+    SetTitle(WINDOW_TITLE);
+    SetEdgeLines(EDGE_COLOR, EDGE_WIDTH);
+    LoadPictures();
+    SetFillBackground(true);
+    SetBackgroundColor(BACKGROUND_FILL);
+    SetMinSize(MIN_WIDTH, MIN_HEIGHT);
+    m_frame.show();
+}
+
+CCalendarDlg::~CCalendarDlg() = default;
+
+void CCalendarDlg::LoadPictures() {
+    const QtResourceProvider resources;
+    const QtImageDecoder decoder;
+    const ImageSource source{resources, decoder};
+
+    LoadedImage background;
+    LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
+    SetBackgroundImage(std::move(background));
+
+    // Row 0 normal, row 1 hovered; columns minimise, maximise, restore, close, size grip.
+    const FrameList glyphs = LoadGlyphFrames(source, GLYPH_SIZE, GLYPH_SIZE);
+    SetMinimizeImages(Glyph(glyphs, 0), Glyph(glyphs, 5));
+    SetMaximizeImages(Glyph(glyphs, 1), Glyph(glyphs, 6), Glyph(glyphs, 2), Glyph(glyphs, 7));
+    SetCloseImages(Glyph(glyphs, 3), Glyph(glyphs, 8));
+    SetGripImages(Glyph(glyphs, 4), Glyph(glyphs, 9));
+
+    ClearFrames(m_printFrames);
+    CutFrames(source, IDR_PNG_PRINT, PRINT_FRAME_SIZE, PRINT_FRAME_SIZE, m_printFrames);
+    ClearFrames(m_tabFrames);
+    CutFrames(source, IDR_PNG_TABS, TAB_FRAME_WIDTH, TAB_FRAME_HEIGHT, m_tabFrames);
+    LoadImageResource(source, IDR_PNG_LOGO, RESOURCE_TYPE_PNG, m_logo);
+}
+
+void CCalendarDlg::OnInitDialog() {
+    setWindowIcon(m_hIcon);
+    m_frame.InitialUpdateFrame(m_pDoc.get());
+    PlaceFrame();
+}
+
+void CCalendarDlg::PlaceFrame() {
+    const QRect client = rect().adjusted(FRAME_LEFT, FRAME_TOP, -FRAME_RIGHT, -FRAME_BOTTOM);
+    m_frame.setGeometry(client);
+    m_frame.update();
+}
+
+void CCalendarDlg::resizeEvent(QResizeEvent* event) {
+    CPNGWindow<QDialog>::resizeEvent(event);
+    PlaceFrame();
+}
+
+void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
+    HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}};
+    if (m_pDoc)
+        state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
+    PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
+    m_layout = painted.layout;
+    if (painted.selector)
+        m_selector = std::move(*painted.selector);
+}
+
+void CCalendarDlg::OnCloseButton() {
+    done(0);
+}
+
+HeaderHitState CCalendarDlg::HitState() const {
+    return {m_layout, m_selector, m_displayMode,
+            m_pDoc ? std::optional<std::int32_t>(m_pDoc->m_year) : std::nullopt};
+}
+
+void CCalendarDlg::SetDisplayMode(int mode) {
+    m_displayMode = mode;
+    m_pDoc->m_displayMode = mode;
+    update();
+    m_pDoc->UpdateAllViews();
+}
+
+void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        CPNGWindow<QDialog>::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const HeaderClick click =
+        HitTestHeaderClick(HitState(), static_cast<float>(at.x()), static_cast<float>(at.y()));
+    switch (click.action) {
+    case HeaderClickAction::Print:
+        m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT);
+        return;
+    case HeaderClickAction::OpenWebSite:
+        QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
+        return;
+    case HeaderClickAction::Nothing:
+        return;
+    case HeaderClickAction::ShowCalendar:
+        SetDisplayMode(DISPLAY_CALENDAR);
+        return;
+    case HeaderClickAction::ShowHours:
+        SetDisplayMode(DISPLAY_HOURS);
+        return;
+    case HeaderClickAction::SelectYear:
+        m_pDoc->SetYear(click.year);
+        update();
+        return;
+    case HeaderClickAction::PassToSkin:
+        break;
+    }
+    CPNGWindow<QDialog>::mousePressEvent(event);
+}
+
+void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const HeaderMove move =
+        TrackHeaderMove(HitState(), m_bPrintHover, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    if (move.repaintPrint) {
+        m_bPrintHover = move.printHover;
+        update(ToQRect(TruncatedRect(m_layout.print)));
+    }
+    switch (move.cursor) {
+    case HeaderCursor::Hand:
+        SetPointer(m_hCursorHand);
+        return;
+    case HeaderCursor::Keep:
+        return;
+    case HeaderCursor::PassToSkin:
+        break;
+    }
+    CPNGWindow<QDialog>::mouseMoveEvent(event);
+}

@@ -1,0 +1,83 @@
+#include "HeaderPainter.h"
+
+#include "HeaderStyles.h"
+#include "graphics/CellDrawing.h"
+#include "graphics/CellTextMeasure.h"
+#include "graphics/ImageResources.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr std::size_t PRINT_FRAME_NORMAL = 0;
+constexpr std::size_t PRINT_FRAME_HOVER = 1;
+constexpr std::size_t TAB_FRAME_CALENDAR = 0;
+constexpr std::size_t TAB_FRAME_HOURS = 1;
+constexpr std::size_t TAB_FRAME_GREY = 2; // added to the coloured frame's index
+
+int Pixel(float value) {
+    return static_cast<int>(value);
+}
+
+void DrawFrameAt(Graphics& graphics, const FrameList* frames, std::size_t index, PointF at) {
+    if (frames != nullptr)
+        DrawFrame(&graphics, *frames, index, Pixel(at.X), Pixel(at.Y));
+}
+
+// "%4d": years below 1000 padded on the left with spaces.
+std::u16string YearText(std::int32_t year) {
+    std::array<char, 16> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%4d", static_cast<int>(year));
+    return {buffer.data(), buffer.data() + std::max(length, 0)};
+}
+
+} // namespace
+
+PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const HeaderState& state) {
+    const HeaderStyles styles = MakeHeaderStyles(fonts, state.printHover);
+    const float printLabelWidth = MeasureCellText(graphics, styles.printLabel, PRINT_LABEL).Width;
+    PaintedHeader painted{LayOutHeader(state.edges, printLabelWidth, state.displayMode), std::nullopt};
+    const HeaderLayout& layout = painted.layout;
+
+    DrawCell(graphics, layout.band, styles.band);
+
+    if (state.logo != nullptr && state.logo->bitmap) {
+        graphics.DrawImageRect(*state.logo->bitmap, Pixel(layout.link.X), Pixel(layout.link.Y),
+                               Pixel(layout.link.Width), Pixel(layout.link.Height));
+    }
+
+    DrawFrameAt(graphics, state.printFrames, state.printHover ? PRINT_FRAME_HOVER : PRINT_FRAME_NORMAL,
+                layout.printIcon);
+    DrawCellEx(graphics, layout.printLabel, styles.printLabel, PRINT_LABEL, nullptr);
+
+    DrawCell(graphics, layout.content, styles.content);
+
+    const bool calendarActive = state.displayMode == 0;
+    if (calendarActive) {
+        DrawCell(graphics, layout.tabHours, styles.inactiveTab, TAB_HOURS_LABEL);
+        DrawCell(graphics, layout.tabCalendar, styles.activeTab, TAB_CALENDAR_LABEL);
+    } else {
+        DrawCell(graphics, layout.tabCalendar, styles.inactiveTab, TAB_CALENDAR_LABEL);
+        DrawCell(graphics, layout.tabHours, styles.activeTab, TAB_HOURS_LABEL);
+    }
+
+    DrawFrameAt(graphics, state.tabFrames, TAB_FRAME_CALENDAR + (calendarActive ? 0 : TAB_FRAME_GREY),
+                layout.calendarIcon);
+    DrawFrameAt(graphics, state.tabFrames, TAB_FRAME_HOURS + (state.displayMode == 1 ? 0 : TAB_FRAME_GREY),
+                layout.hoursIcon);
+
+    if (!state.years)
+        return painted;
+    const SizeF cell = MeasureYearText(graphics, styles.currentYear);
+    painted.selector = LayOutYearSelector(state.edges, cell, *state.years);
+    const YearSelector& selector = *painted.selector;
+    for (std::size_t k = 0; k < selector.years.size(); ++k) {
+        const bool current = selector.years[k] == state.years->year;
+        DrawCellEx(graphics, selector.rects[k], current ? styles.currentYear : styles.year,
+                   YearText(selector.years[k]), nullptr);
+    }
+    return painted;
+}

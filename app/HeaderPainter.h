@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HeaderLayout.h"
+#include "YearSelector.h"
+#include "graphics/FontFactory.h"
+#include "graphics/FrameList.h"
+#include "graphics/Graphics.h"
+#include "graphics/LoadedImage.h"
+
+#include <optional>
+
+// What the main window's header paint reads.
+struct HeaderState {
+    ContentEdges edges;
+    bool printHover = false;
+    int displayMode = 0;
+    const LoadedImage* logo = nullptr;
+    const FrameList* printFrames = nullptr; // 0 normal, 1 hovered
+    const FrameList* tabFrames = nullptr;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
+    std::optional<YearRange> years;         // none without a document
+};
+
+// What the paint laid out, for the mouse handlers. Without a document there is no selector: the window
+// keeps the one it had.
+struct PaintedHeader {
+    HeaderLayout layout;
+    std::optional<YearSelector> selector;
+};
+
+inline constexpr std::u16string_view PRINT_LABEL = u"Распечатать";
+inline constexpr std::u16string_view TAB_CALENDAR_LABEL = u"Календарь";
+inline constexpr std::u16string_view TAB_HOURS_LABEL = u"Дни и часы";
+
+// The header over the skin's picture: tool band, logo, print button, content box, tabs and year selector,
+// in that order, the active tab after the inactive one.
+PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const HeaderState& state);

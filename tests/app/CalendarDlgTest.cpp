@@ -1,0 +1,229 @@
+#include "CalendarDlg.h"
+
+#include "InitialPlacement.h"
+#include "data/CalendarDoc.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UNDER_ASAN = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UNDER_ASAN = true;
+#else
+constexpr bool UNDER_ASAN = false;
+#endif
+#else
+constexpr bool UNDER_ASAN = false;
+#endif
+
+std::unique_ptr<CCalendarDoc> MakeDoc(int year) {
+    DocumentSetup setup;
+    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+    setup.currentYear = year;
+    return std::make_unique<CCalendarDoc>(setup);
+}
+
+// Collects the areas the window is asked to repaint.
+class PaintLog final : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+QPoint Centre(const RectF& rect) {
+    return {static_cast<int>(rect.X + rect.Width / 2), static_cast<int>(rect.Y + rect.Height / 2)};
+}
+
+class CalendarDlgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog.setGeometry(100, 100, 1200, 800);
+        dialog.OnInitDialog();
+        dialog.show();
+        Settle();
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), dialog.mapToGlobal(QPointF(at)), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &event);
+    }
+    void Click(QPoint at) {
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        Settle();
+    }
+    void Move(QPoint at) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Settle();
+    }
+
+    [[nodiscard]] int YearIndex(std::int32_t year) const {
+        const auto& years = dialog.Years().years;
+        const auto found = std::find(years.begin(), years.end(), year);
+        return found == years.end() ? -1 : static_cast<int>(found - years.begin());
+    }
+    void ClickYear(std::int32_t year) {
+        const int k = YearIndex(year);
+        ASSERT_GE(k, 0) << year;
+        Click(Centre(dialog.Years().rects[static_cast<std::size_t>(k)]));
+    }
+
+    CCalendarDlg dialog{MakeDoc(2015)};
+};
+
+TEST_F(CalendarDlgTest, FrameKeepsItsInsetsOnEveryResize) {
+    for (const QSize size : {QSize(1200, 800), QSize(801, 401), QSize(1920, 1080), QSize(1000, 600)}) {
+        dialog.resize(size);
+        Settle();
+        EXPECT_EQ(dialog.Frame().geometry(), QRect(10, 135, size.width() - 20, size.height() - 150))
+            << size.width();
+    }
+}
+
+TEST_F(CalendarDlgTest, FirstPaintLaysOutTheHeaderAroundTheCurrentYear) {
+    EXPECT_EQ(dialog.Layout().band, (RectF{14, 42, 1178, 32}));
+    EXPECT_EQ(dialog.Layout().content, (RectF{14, 132, 1178, 656}));
+    ASSERT_GE(YearIndex(2015), 0);
+    EXPECT_GE(YearIndex(2013), 0);
+    EXPECT_GE(YearIndex(2017), 0);
+}
+
+TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {
+    const QPoint calendarTab = Centre(dialog.Layout().tabCalendar);
+    const QPoint hoursTab = Centre(dialog.Layout().tabHours);
+    Click(calendarTab); // the active tab: nothing
+    EXPECT_EQ(dialog.DisplayMode(), 0);
+    Click(hoursTab);
+    EXPECT_EQ(dialog.DisplayMode(), 1);
+    EXPECT_EQ(dialog.Document()->m_displayMode, 1);
+    // The active tab is now the taller one.
+    EXPECT_EQ(dialog.Layout().tabHours.Height, 41);
+    Click(calendarTab);
+    EXPECT_EQ(dialog.DisplayMode(), 0);
+    EXPECT_EQ(dialog.Document()->m_displayMode, 0);
+}
+
+TEST_F(CalendarDlgTest, YearCellsSelectOtherYearsOnly) {
+    const QPoint currentCell = Centre(dialog.Years().rects[static_cast<std::size_t>(YearIndex(2015))]);
+    ClickYear(2013);
+    EXPECT_EQ(dialog.Document()->m_year, 2013);
+    // The repaint laid the selector out around the new year.
+    EXPECT_EQ(dialog.Years().years[static_cast<std::size_t>(YearIndex(2013))], 2013);
+    ClickYear(2013);
+    EXPECT_EQ(dialog.Document()->m_year, 2013);
+    // The old current year's cell now holds another year; clicking it there selects that one.
+    Click(currentCell);
+    EXPECT_NE(dialog.Document()->m_year, 2013);
+}
+
+TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
+    PaintLog log;
+    dialog.installEventFilter(&log);
+    const QRect print = ToQRect(TruncatedRect(dialog.Layout().print));
+    const QPoint onPrint = Centre(dialog.Layout().print);
+
+    Move(onPrint);
+    EXPECT_TRUE(dialog.PrintHover());
+    EXPECT_EQ(log.painted, QRegion(print));
+
+    log.painted = QRegion();
+    Move(onPrint + QPoint(1, 0)); // still on it: no repaint
+    EXPECT_TRUE(log.painted.isEmpty());
+
+    Move(QPoint(600, 20)); // the title area
+    EXPECT_FALSE(dialog.PrintHover());
+    EXPECT_EQ(log.painted, QRegion(print));
+    dialog.removeEventFilter(&log);
+}
+
+TEST_F(CalendarDlgTest, CursorShowsWhatAClickWouldDo) {
+    struct Row {
+        QPoint at;
+        Qt::CursorShape shape;
+    };
+    const QPoint hoursTab = Centre(dialog.Layout().tabHours);
+    const QPoint otherYear = Centre(dialog.Years().rects[static_cast<std::size_t>(YearIndex(2014))]);
+    Move(QPoint(600, 20));
+    const Qt::CursorShape titleShape = dialog.cursor().shape();
+    for (const Row& row : {Row{Centre(dialog.Layout().print), Qt::PointingHandCursor},
+                           Row{Centre(dialog.Layout().link), Qt::PointingHandCursor},
+                           Row{hoursTab, Qt::PointingHandCursor}, Row{otherYear, Qt::PointingHandCursor}}) {
+        Move(QPoint(600, 20));
+        Move(row.at);
+        EXPECT_EQ(dialog.cursor().shape(), row.shape) << row.at.x() << "," << row.at.y();
+    }
+    Move(QPoint(600, 20));
+    EXPECT_EQ(dialog.cursor().shape(), titleShape);
+}
+
+// Resident memory in bytes.
+long ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * 4096;
+}
+
+// The scripted run of the sanitizer build: 200 year switches, 100 mode switches and 50 resizes, each
+// painted. AddressSanitizer reports any error or leak; resident memory must settle.
+TEST_F(CalendarDlgTest, LongSessionKeepsItsMemory) {
+    const std::array<QSize, 5> sizes{QSize(1200, 800), QSize(1400, 900), QSize(900, 500), QSize(1600, 1000),
+                                     QSize(1000, 700)};
+    const auto session = [&](int yearSwitches, int modeSwitches, int resizes) {
+        for (int i = 0; i < yearSwitches; ++i) {
+            const std::int32_t year = dialog.Document()->m_year;
+            ClickYear(year == 2015 ? 2014 : 2015);
+        }
+        for (int i = 0; i < modeSwitches; ++i)
+            Click(Centre(dialog.DisplayMode() == 0 ? dialog.Layout().tabHours : dialog.Layout().tabCalendar));
+        for (int i = 0; i < resizes; ++i) {
+            dialog.resize(sizes[static_cast<std::size_t>(i) % sizes.size()]);
+            Settle();
+        }
+    };
+    session(4, 4, static_cast<int>(sizes.size()));
+    const long before = ResidentBytes();
+    session(200, 100, 50);
+    const long grown = ResidentBytes() - before;
+    EXPECT_EQ(dialog.Document()->m_year, 2015);
+    EXPECT_EQ(dialog.DisplayMode(), 0);
+    // The sanitizer's quarantine holds freed memory back on purpose: there only its own reports count.
+    if (!UNDER_ASAN) {
+        EXPECT_LT(grown, 4L << 20) << "grew by " << grown << " bytes";
+    }
+}
+
+TEST(InitialWindowRect, CentredAndNeverLargerThanTheWorkArea) {
+    struct Row {
+        QRect workArea;
+        QRect expected;
+    };
+    for (const Row& row : {Row{QRect(0, 0, 1600, 1000), QRect(200, 100, 1200, 800)},
+                           Row{QRect(0, 30, 1920, 1050), QRect(360, 155, 1200, 800)},
+                           Row{QRect(0, 0, 1024, 738), QRect(0, 0, 1024, 738)},
+                           Row{QRect(1920, 0, 1280, 1024), QRect(1960, 112, 1200, 800)}}) {
+        EXPECT_EQ(InitialWindowRect(row.workArea), row.expected)
+            << row.workArea.x() << "," << row.workArea.y();
+    }
+}
+
+} // namespace
