@@ -22,6 +22,9 @@ constexpr ARGB TITLE_COLOR = 0xFF000000;
 constexpr ARGB FOOTER_COLOR = 0xFFC8C8C8;
 constexpr int PRINT_TITLE_POINTS = 16;
 constexpr int FOOTER_POINTS = 6;
+constexpr ARGB NOTE_COLOR = 0xFF808080;
+constexpr int NOTE_POINTS = 8;
+constexpr float NOTE_OFFSET = 0.72F; // of a margin below the top of the title band
 constexpr int NAME_CELL_RIGHT_INSET = 6;
 constexpr int HOURS_BOX_SHIFT = 4;
 
@@ -71,6 +74,11 @@ std::u16string PrintTitle(int year) {
     return u"Производственный календарь на " + Ascii(digits) + u" год";
 }
 
+std::u16string NoHolidayDataNote(int year) {
+    return u"Нет данных о праздниках на " + Ascii(std::to_string(year).c_str()) +
+           u" год: учтены только выходные";
+}
+
 std::u16string FooterText() {
     return u"Сформирован в программе Tarvelo: " + Ascii(TARVELO_WEBSITE);
 }
@@ -95,7 +103,9 @@ void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, con
         return;
     MonthColorTable colors = MONTH_COLORS;
     const bool printing = printer != nullptr;
-    const PageRect page = printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year) : client;
+    const std::u16string note =
+        doc->HasRecordsFor(doc->m_year) ? std::u16string() : NoHolidayDataNote(doc->m_year);
+    const PageRect page = printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year, note) : client;
     if (doc->m_displayMode == DISPLAY_CALENDAR || printing)
         DrawYearCalendar(graphics, *doc, page, printing, colors);
     if (doc->m_displayMode == DISPLAY_HOURS || printing)
@@ -218,7 +228,7 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
 }
 
 PageRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
-                                             MonthColorTable& colors, int year) {
+                                             MonthColorTable& colors, int year, std::u16string_view note) {
     const int pageW = MulDiv(printer.widthPixels, 100, printer.dpiX);
     const int pageH = MulDiv(printer.heightPixels, 100, printer.dpiY);
     const int marginX = printer.widthMm > 0 ? pageW * 10 / printer.widthMm : 0;
@@ -234,6 +244,18 @@ PageRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMe
                  RectF{static_cast<float>(page.left), static_cast<float>(page.top),
                        static_cast<float>(page.Width()), static_cast<float>(2 * marginY)},
                  title, PrintTitle(year), nullptr);
+    if (!note.empty()) {
+        // Below the title's line and above the first month bands, which fill the band's lower part.
+        CellStyle noteStyle;
+        noteStyle.flags = CELL_TEXT_HCENTER;
+        noteStyle.textColor = NOTE_COLOR;
+        noteStyle.font = MakeFont(m_fonts, m_faceName, NOTE_POINTS);
+        const float noteTop = static_cast<float>(page.top) + NOTE_OFFSET * static_cast<float>(marginY);
+        DrawCellText(graphics,
+                     RectF{static_cast<float>(page.left), noteTop, static_cast<float>(page.Width()),
+                           static_cast<float>(marginY) / 2},
+                     noteStyle, note, nullptr);
+    }
     page.top += 2 * marginY;
 
     CellStyle footer;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 class CCalendarDoc;
 
@@ -34,8 +35,9 @@ public:
                         const MonthColorTable& colors);
     // Title and footer of the printed page; makes the colours opaque and gives the rectangle left for the
     // calendar (the upper half) and, below it, the table.
+    // A non-empty `note` is printed small under the title (the year has no holiday data).
     PageRect SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer, MonthColorTable& colors,
-                            int year);
+                            int year, std::u16string_view note = {});
 
     [[nodiscard]] MonthStyles& MonthStylesOf(int monthIndex) { return m_monthStyles[monthIndex]; }
 
@@ -55,3 +57,5 @@ private:
 [[nodiscard]] std::u16string PrintTitle(int year);
 // "Сформирован в программе Tarvelo: " and the web site address.
 [[nodiscard]] std::u16string FooterText();
+// Shown, on screen and on paper, for a year of which the holiday file holds no dated record.
+[[nodiscard]] std::u16string NoHolidayDataNote(int year);

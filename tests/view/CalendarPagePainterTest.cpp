@@ -223,6 +223,19 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     EXPECT_EQ(Strings(u"Март")[0].brush.color, 0xFF20BA41);
 }
 
+TEST_F(PagePainterTest, PrintedNoteOnlyForAYearWithoutHolidayData) {
+    PaintA4();
+    EXPECT_TRUE(Strings(NoHolidayDataNote(2015)).empty());
+    doc.SetYear(2031);
+    PaintA4();
+    const auto note = Strings(u"Нет данных о праздниках на 2031 год: учтены только выходные");
+    ASSERT_EQ(note.size(), 1u);
+    // Under the title's line, above the first month bands.
+    EXPECT_GT(note[0].layout.Y, 39 + 16 * 100 / 72.0F);
+    EXPECT_LT(note[0].layout.Y + note[0].layout.Height, 99);
+    EXPECT_EQ(note[0].brush.color, 0xFF808080);
+}
+
 TEST_F(PagePainterTest, PrintedPageIsTheSameInEveryMode) {
     doc.m_displayMode = DISPLAY_CALENDAR;
     PaintA4();
