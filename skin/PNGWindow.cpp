@@ -3,7 +3,6 @@
 #include "NearestScreen.h"
 #include "ResizeStep.h"
 #include "ScreenCopy.h"
-#include "SkinPainter.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtGraphics.h"
 
@@ -17,6 +16,7 @@
 #include <QTimerEvent>
 #include <QWindow>
 #include <QtMath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -96,6 +96,7 @@ void CPNGWindow<Base>::SetFillBackground(bool fill) {
 template <class Base>
 void CPNGWindow<Base>::SetBackgroundImage(LoadedImage image) {
     m_bgImage = std::move(image);
+    m_background = QImage();
     this->update();
 }
 
@@ -196,8 +197,8 @@ WindowRect CPNGWindow<Base>::ContentRect() const {
 }
 
 template <class Base>
-void CPNGWindow<Base>::PaintWindow(Graphics& graphics) {
-    const SkinLook look{
+SkinLook CPNGWindow<Base>::Look() const {
+    return SkinLook{
         .fillBackground = m_bFillBackground,
         .backgroundColor = m_bgColor,
         .backgroundImage = m_bgImage.bitmap.get(),
@@ -208,8 +209,18 @@ void CPNGWindow<Base>::PaintWindow(Graphics& graphics) {
         .titleColor = m_titleColor,
         .titleFont = m_titleFont.get(),
     };
-    PaintSkin(graphics, look, CaptionButtons{m_btnMinimize, m_btnMaximize, m_btnClose, m_btnGrip},
-              m_hRoot->width(), m_hRoot->height());
+}
+
+template <class Base>
+void CPNGWindow<Base>::PaintWindow(Graphics& graphics) {
+    PaintSkinBackground(graphics, Look(), m_hRoot->width(), m_hRoot->height());
+    PaintFrameAndContent(graphics);
+}
+
+template <class Base>
+void CPNGWindow<Base>::PaintFrameAndContent(Graphics& graphics) {
+    PaintSkinFrame(graphics, Look(), CaptionButtons{m_btnMinimize, m_btnMaximize, m_btnClose, m_btnGrip},
+                   m_hRoot->width(), m_hRoot->height());
     DrawContent(graphics, ContentRect());
 }
 
@@ -381,20 +392,26 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
     // Composed at the screen's pixel density, so the window is sharp on HiDPI screens.
     const qreal ratio = this->devicePixelRatioF();
     const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
-    if (m_offscreen.size() != pixels || m_offscreen.devicePixelRatio() != ratio) {
-        m_offscreen = QImage(pixels, QImage::Format_RGB32);
-        m_offscreen.setDevicePixelRatio(ratio);
-        // Fonts take the window's resolution, as on the window itself.
-        m_offscreen.setDotsPerMeterX(qRound(this->logicalDpiX() / METERS_PER_INCH));
-        m_offscreen.setDotsPerMeterY(qRound(this->logicalDpiY() / METERS_PER_INCH));
-    }
+    const SkinBackgroundKey key{
+        .pixels = pixels,
+        .ratio = ratio,
+        .erase = this->palette().color(QPalette::Window).rgb(),
+        .fill = m_bFillBackground,
+        .color = m_bgColor,
+        .picture = m_bgImage.bitmap.get(),
+        .pictureSize = m_bgImage.bitmap ? QSize(static_cast<int>(m_bgImage.bitmap->Width()),
+                                                static_cast<int>(m_bgImage.bitmap->Height()))
+                                        : QSize(),
+    };
+    const QImage& background = BackgroundLayer(key);
+    if (m_offscreen.size() != pixels || m_offscreen.devicePixelRatio() != ratio)
+        m_offscreen = WindowPicture(pixels, ratio);
+    std::memcpy(m_offscreen.bits(), background.constBits(),
+                static_cast<std::size_t>(background.sizeInBytes()));
     {
         QPainter painter(&m_offscreen);
-        // What the platform's erase would show where the skin paints no background of its own.
-        if (!m_bFillBackground)
-            painter.fillRect(QRect(QPoint(0, 0), size), this->palette().color(QPalette::Window));
         QtGraphics graphics(painter, ScreenUnitsPerInch(m_offscreen));
-        PaintWindow(graphics);
+        PaintFrameAndContent(graphics);
     }
     const auto copy = PlanScreenCopy(event->rect(), size, this->mapTo(m_hRoot, QPoint(0, 0)));
     if (!copy)
@@ -404,6 +421,31 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
     const QRectF source(copy->source.x() * ratio, copy->source.y() * ratio, copy->source.width() * ratio,
                         copy->source.height() * ratio);
     screen.drawImage(QRectF(QPointF(copy->target), QSizeF(copy->source.size())), m_offscreen, source);
+}
+
+template <class Base>
+QImage CPNGWindow<Base>::WindowPicture(const QSize& pixels, qreal ratio) const {
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    // Fonts take the window's resolution, as on the window itself.
+    picture.setDotsPerMeterX(qRound(this->logicalDpiX() / METERS_PER_INCH));
+    picture.setDotsPerMeterY(qRound(this->logicalDpiY() / METERS_PER_INCH));
+    return picture;
+}
+
+template <class Base>
+const QImage& CPNGWindow<Base>::BackgroundLayer(const SkinBackgroundKey& key) {
+    if (key == m_backgroundKey && !m_background.isNull())
+        return m_background;
+    m_background = WindowPicture(key.pixels, key.ratio);
+    m_backgroundKey = key;
+    QPainter painter(&m_background);
+    // What the platform's erase would show where the skin paints no background of its own.
+    if (!key.fill)
+        painter.fillRect(QRect(QPoint(0, 0), m_hRoot->size()), QColor(key.erase));
+    QtGraphics graphics(painter, ScreenUnitsPerInch(m_background));
+    PaintSkinBackground(graphics, Look(), m_hRoot->width(), m_hRoot->height());
+    return m_background;
 }
 
 template <class Base>

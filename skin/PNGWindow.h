@@ -3,7 +3,9 @@
 #include "EdgeSide.h"
 #include "ResizeMode.h"
 #include "ResizeZones.h"
+#include "SkinBackgroundKey.h"
 #include "SkinButton.h"
+#include "SkinPainter.h"
 #include "WindowRect.h"
 #include "graphics/Argb.h"
 #include "graphics/Font.h"
@@ -159,9 +161,21 @@ private:
     [[nodiscard]] const QCursor& CursorOf(SkinCursor cursor) const;
 
     QtFontFactory m_skinFonts;
+    [[nodiscard]] SkinLook Look() const;
+    // Everything a paint puts over the background: edge lines, title, buttons, grip, content.
+    void PaintFrameAndContent(Graphics& graphics);
+    // A picture of the root's size at `ratio` device pixels per pixel, fonts at this window's resolution.
+    [[nodiscard]] QImage WindowPicture(const QSize& pixels, qreal ratio) const;
+    // The background layer of `key`, drawn again only when the key changed.
+    const QImage& BackgroundLayer(const SkinBackgroundKey& key);
+
     // Kept between paints while the size stays: allocating a full-window picture costs more than
     // drawing into one.
     QImage m_offscreen;
+    // The background colour and the smoothly stretched picture change only with the size or the look,
+    // and stretching is the dearest step of a paint.
+    QImage m_background;
+    SkinBackgroundKey m_backgroundKey;
     // Pointer-to-window offset of a move the platform would not run itself.
     std::optional<QPoint> m_manualMove;
     // Whether the current mouse event chose a pointer shape; without one the window shows the arrow.

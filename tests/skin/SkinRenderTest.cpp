@@ -68,4 +68,22 @@ TEST_F(SkinRender, MaximisedWindowHasNoEdgeLinesNorGrip) {
     EXPECT_EQ(maximised.pixel((w - 19) * SCALE, 17 * SCALE) | 0xFF000000u, GLYPH_NORMAL);
 }
 
+TEST_F(SkinRender, LookAndSizeChangesReachTheScreen) {
+    constexpr ARGB OTHER = 0xFF20A040;
+    window.SetBackgroundColor(OTHER);
+    QImage changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(changed.pixel(300 * SCALE, 200 * SCALE) | 0xFF000000u, Rgb(OTHER));
+
+    window.resize(500, 300);
+    changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(changed.size(), QSize(500 * SCALE, 300 * SCALE));
+    EXPECT_EQ(changed.pixel(499 * SCALE, 150 * SCALE) | 0xFF000000u, Rgb(SKIN_EDGE));
+    EXPECT_EQ(changed.pixel(490 * SCALE, 290 * SCALE) | 0xFF000000u, GLYPH_NORMAL) << "grip moved along";
+
+    window.SetFillBackground(false);
+    changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(changed.pixel(300 * SCALE, 200 * SCALE) | 0xFF000000u,
+              window.palette().color(QPalette::Window).rgb() | 0xFF000000u);
+}
+
 } // namespace

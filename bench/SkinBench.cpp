@@ -1,0 +1,62 @@
+// One whole paint of the skinned window as the main window sets it up (background picture, fill, edge
+// lines, title, caption glyphs): the off-screen composition and the copy to the window's surface.
+#include "graphics/ImageResources.h"
+#include "graphics/qt/QtImageDecoder.h"
+#include "graphics/qt/QtResourceProvider.h"
+#include "skin/PNGWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SkinnedWindow : public CPNGWindow<QDialog> {
+public:
+    SkinnedWindow() {
+        const QtResourceProvider resources;
+        const QtImageDecoder decoder;
+        const ImageSource source{resources, decoder};
+        LoadedImage background;
+        LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
+        SetBackgroundImage(std::move(background));
+        SetFillBackground(true);
+        SetBackgroundColor(0xFFFEFE00);
+        SetTitle(u"Производственный календарь");
+        SetEdgeLines(0xFFAAAAAA, 1);
+        const FrameList glyphs = LoadGlyphFrames(source, 16, 16);
+        const auto glyph = [&glyphs](std::size_t i) { return i < glyphs.size() ? glyphs[i].get() : nullptr; };
+        SetMinimizeImages(glyph(0), glyph(5));
+        SetMaximizeImages(glyph(1), glyph(6), glyph(2), glyph(7));
+        SetCloseImages(glyph(3), glyph(8));
+        SetGripImages(glyph(4), glyph(9));
+    }
+};
+
+void WholeWindowPaint(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    SkinnedWindow window;
+    window.resize(width, height);
+    QImage surface(width, height, QImage::Format_RGB32);
+    window.render(&surface); // the first paint makes the off-screen picture
+    for (auto _ : state)
+        window.render(&surface);
+}
+BENCHMARK(WholeWindowPaint)
+    ->Args({1280, 800})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
