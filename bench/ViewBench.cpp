@@ -3,15 +3,15 @@
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
 #include "view/CalendarPagePainter.h"
-#include "view/PageExport.h"
+#include "view/PagePrinting.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -40,27 +40,56 @@ void ScreenPaint(benchmark::State& state) {
 }
 BENCHMARK(ScreenPaint)->Arg(DISPLAY_CALENDAR)->Arg(DISPLAY_HOURS)->Unit(benchmark::kMillisecond);
 
-std::filesystem::path PdfPath() {
-    return std::filesystem::temp_directory_path() / ("tarvelo-bench-" + std::to_string(::getpid()) + ".pdf");
-}
+// Printing from inside the running program: the view keeps its fonts and page painter; each print paints
+// the page on a new PDF device, and the screen is painted in between (untimed), so each print makes its
+// paper fonts again as the program does.
+struct RunningView {
+    CCalendarDoc doc = MakeDoc();
+    QtFontFactory fonts;
+    CalendarPagePainter page{fonts};
+    QImage screen{1200, 780, QImage::Format_ARGB32_Premultiplied};
+
+    RunningView() { page.SetUpMonthStyles(); }
+
+    void PaintScreen() {
+        QPainter painter(&screen);
+        QtGraphics graphics(painter, ScreenUnitsPerInch(screen));
+        page.Paint(graphics, &doc, PageRect{0, 0, 1200, 780}, nullptr);
+    }
+
+    std::size_t Print() {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&out);
+            writer.setResolution(1200);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            PaintPrintedPage(writer, page, &doc);
+        }
+        return static_cast<std::size_t>(out.size());
+    }
+};
 
 // The first print of a running program pays for the PDF engine's and the fonts' set-up; registered first so
 // that it runs first, once.
 void PrintToPdfFirstTime(benchmark::State& state) {
-    const CCalendarDoc doc = MakeDoc();
-    std::string error;
+    RunningView view;
+    view.PaintScreen();
     for (auto _ : state)
-        ExportPdf(doc, PdfPath(), {}, error);
-    std::filesystem::remove(PdfPath());
+        benchmark::DoNotOptimize(view.Print());
 }
 BENCHMARK(PrintToPdfFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void PrintToPdfAgain(benchmark::State& state) {
-    const CCalendarDoc doc = MakeDoc();
-    std::string error;
-    for (auto _ : state)
-        ExportPdf(doc, PdfPath(), {}, error);
-    std::filesystem::remove(PdfPath());
+    RunningView view;
+    view.PaintScreen();
+    view.Print();
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.PaintScreen();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(view.Print());
+    }
 }
 BENCHMARK(PrintToPdfAgain)->Unit(benchmark::kMillisecond);
 

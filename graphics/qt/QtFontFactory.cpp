@@ -36,7 +36,7 @@ bool QtFontFactory::HasFamily(std::string_view family) const {
         return true;
     // An alias such as "Arial" counts when fontconfig maps it to a font of its own choosing rather than
     // to the default every unknown name gets.
-    const QString matched = MatchedFamily(name);
+    const QString& matched = Resolved(family);
     return QFontDatabase::hasFamily(matched) && matched != UnknownFamilyMatch();
 }
 
@@ -57,13 +57,21 @@ std::optional<std::string> QtFontFactory::GenericSansSerif() const {
 std::unique_ptr<Font> QtFontFactory::CreateFont(std::string_view family, float emSizePoints) const {
     if (!std::isfinite(emSizePoints) || emSizePoints <= 0)
         return nullptr;
-    QFont font(ToQString(family));
+    const QString& matched = Resolved(family);
+    if (matched.isEmpty())
+        return nullptr;
+    QFont font(matched);
     font.setPointSizeF(emSizePoints);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
-    const QString matched = QFontInfo(font).family();
-    if (matched.isEmpty())
-        return nullptr;
-    font.setFamily(matched);
     return std::make_unique<QtFont>(font, matched.toStdString(), emSizePoints);
+}
+
+const QString& QtFontFactory::Resolved(std::string_view family) const {
+    if (const auto found = m_resolved.find(family); found != m_resolved.end())
+        return found->second;
+    QFont font(ToQString(family));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return m_resolved.emplace(std::string(family), QFontInfo(font).family()).first->second;
 }
