@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target tarvelo
-if [ $# -eq 0 ]; then
+# Without a desktop to open the window on, the year's table instead.
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec build/bin/tarvelo --table
 fi
 exec build/bin/tarvelo "$@"
