@@ -55,6 +55,7 @@ void HolidayFileReader::ReadLine(std::string_view line) {
     record.date = CDosDate(parsed.day, parsed.month, parsed.year);
     record.kind = parsed.kind;
     record.text = DecodeLinePart(line.substr(0, line.find('\0')), parsed.description);
+    record.sequence = static_cast<std::uint32_t>(m_list.size());
     m_list.push_back(std::move(record));
 }
 

@@ -21,6 +21,7 @@ struct HolidayRecord {
     CDosDate date;
     HolidayKind kind = HOLIDAY_WORKDAY;
     std::u16string text; // the line's description, possibly empty
+    std::uint32_t sequence = 0; // order of acceptance: the list is sorted by date, the file's order kept here
 };
 
 using HolidayList = std::vector<HolidayRecord>;

@@ -1,5 +1,6 @@
 #include "CalendarPagePainter.h"
 
+#include "PageLayout.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodNames.h"
@@ -26,7 +27,6 @@ constexpr ARGB NOTE_COLOR = 0xFF808080;
 constexpr int NOTE_POINTS = 8;
 constexpr float NOTE_OFFSET = 0.72F; // of a margin below the top of the title band
 constexpr int NAME_CELL_RIGHT_INSET = 6;
-constexpr int HOURS_BOX_SHIFT = 4;
 
 struct TableBox {
     ARGB fill;
@@ -34,11 +34,6 @@ struct TableBox {
 };
 constexpr TableBox COUNTS_BOX = {0xFFFFF2F2, 0xFFE6C5C5};
 constexpr TableBox HOURS_BOX = {0xFFEDFEFE, 0xFFC5E6E6};
-
-// Font sizes compare as unsigned, so a negative size (an empty page) never wins.
-int UnsignedMin(int a, int b) {
-    return static_cast<int>(std::min(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)));
-}
 
 std::u16string Ascii(const char* text) {
     std::u16string out;
@@ -114,81 +109,45 @@ void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, con
 
 void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
                                            bool printing, const MonthColorTable& colors) {
-    const int width = page.Width();
-    const int height = page.Height();
-    // On screen a margin of one column unit at each side; on paper the page is used edge to edge.
-    const float colW = static_cast<float>(width) / (printing ? 31.0F : 33.0F);
-    const float rowH = static_cast<float>(height) / 26.0F;
-    const float x0 = printing ? static_cast<float>(page.left) : static_cast<float>(page.left) + colW;
-    const float y0 = printing ? static_cast<float>(page.top) : static_cast<float>(page.top) + 1.5F * rowH;
-
-    const int titleSize = UnsignedMin(static_cast<int>(0.6F * rowH), static_cast<int>(0.8F * colW));
-    if (titleSize != m_titleFontSize) {
-        m_titleFontSize = titleSize;
-        SetCellFont(m_titleStyle, m_fonts, m_faceName, titleSize);
+    const CalendarLayout layout = LayoutYearCalendar(page, printing);
+    if (layout.titleSize != m_titleFontSize) {
+        m_titleFontSize = layout.titleSize;
+        SetCellFont(m_titleStyle, m_fonts, m_faceName, layout.titleSize);
         m_titleStyle.padLeft = 0;
-        m_titleStyle.padTop = static_cast<int>(0.1 * titleSize);
+        m_titleStyle.padTop = static_cast<int>(0.1 * layout.titleSize);
         m_titleStyle.padRight = 0;
         m_titleStyle.padBottom = 0;
     }
-
-    const int daySize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.5F * colW));
-    if (daySize != m_dayFontSize) {
-        m_dayFontSize = daySize;
+    if (layout.daySize != m_dayFontSize) {
+        m_dayFontSize = layout.daySize;
         for (MonthStyles& styles : m_monthStyles)
-            SetMonthDayFonts(styles, m_fonts, m_faceName, daySize);
+            SetMonthDayFonts(styles, m_fonts, m_faceName, layout.daySize);
     }
-
-    const int blockW = static_cast<int>(7.0F * colW);
-    const int blockH = static_cast<int>(7.0F * rowH);
-    const double pitch = blockH + 1.5 * static_cast<double>(rowH);
-    for (int r = 0; r < 3; ++r) {
-        const int yRow = static_cast<int>(static_cast<double>(y0) + r * pitch);
-        for (int c = 0; c < 4; ++c) {
-            const int m = 4 * r + c;
-            const int x =
-                static_cast<int>(x0 + static_cast<float>(c) * colW + static_cast<float>(c * blockW));
-            DrawMonth(graphics,
-                      RectF{static_cast<float>(x), static_cast<float>(yRow), static_cast<float>(blockW),
-                            static_cast<float>(blockH)},
-                      doc.m_months[static_cast<std::size_t>(m)], m_monthStyles[static_cast<std::size_t>(m)]);
-            m_titleStyle.fill = {FILL_RECT, 0, colors[static_cast<std::size_t>(m)]};
-            const auto bandTop = static_cast<float>(static_cast<int>(static_cast<float>(yRow) - rowH));
-            DrawCell(graphics, RectF{static_cast<float>(x), bandTop, static_cast<float>(blockW), rowH},
-                     m_titleStyle, MONTH_TITLES[static_cast<std::size_t>(m)]);
-        }
+    for (std::size_t m = 0; m < 12; ++m) {
+        DrawMonth(graphics, layout.blocks[m], doc.m_months[m], m_monthStyles[m]);
+        m_titleStyle.fill = {FILL_RECT, 0, colors[m]};
+        DrawCell(graphics, layout.bands[m], m_titleStyle, MONTH_TITLES[m]);
     }
 }
 
 void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
                                          bool printing, const MonthColorTable& colors) {
-    const int width = page.Width();
-    const int height = page.Height();
-    // On paper the table starts one row below the calendar and shares its height for its rows.
-    const float colW = static_cast<float>(width) / (printing ? 7.0F : 7.2F);
-    const float rowH = static_cast<float>(height) / (printing ? 21.0F : 22.0F);
-    const auto xS = static_cast<float>(page.left);
-    const float yS =
-        printing ? static_cast<float>(page.bottom) + rowH : static_cast<float>(page.top) + 0.5F * rowH;
-    const auto left = static_cast<float>(page.left);
+    const TableLayout layout = LayoutHoursTable(page, printing);
+    const float colW = layout.colW;
+    const float rowH = layout.rowH;
+    const float left = layout.left;
+    DrawTableBox(graphics, layout.countsBox, COUNTS_BOX);
+    DrawTableBox(graphics, layout.hoursBox, HOURS_BOX);
 
-    const RectF countsBox{xS + colW, yS + 2.0F * rowH, 3.0F * colW - 2.0F,
-                          static_cast<float>(TOTALS_ROW_COUNT) * rowH};
-    RectF hoursBox = countsBox;
-    hoursBox.X = xS + 4.0F * colW + 2.0F;
-    DrawTableBox(graphics, countsBox, COUNTS_BOX);
-    DrawTableBox(graphics, hoursBox, HOURS_BOX);
-
-    const int tableSize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.08F * colW));
-    if (tableSize != m_tableFontSize) {
-        m_tableFontSize = tableSize;
-        SetCellFont(m_tableStyle, m_fonts, m_faceName, tableSize - 1);
+    if (layout.tableSize != m_tableFontSize) {
+        m_tableFontSize = layout.tableSize;
+        SetCellFont(m_tableStyle, m_fonts, m_faceName, layout.tableSize - 1);
     }
 
     m_tableStyle.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER;
     m_tableStyle.textColor = TABLE_TEXT_COLOR;
     for (std::size_t line = 0; line < TABLE_HEADINGS.size(); ++line) {
-        const float y = line == 0 ? yS : yS + 0.7F * rowH;
+        const float y = line == 0 ? layout.yS : layout.yS + 0.7F * rowH;
         float x = left + colW;
         for (const std::u16string_view heading : TABLE_HEADINGS[line]) {
             DrawCell(graphics, RectF{x, y, colW, rowH}, m_tableStyle, heading);
@@ -197,7 +156,7 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
     }
 
     for (int i = 0; i < TOTALS_ROW_COUNT; ++i) {
-        const float y = yS + static_cast<float>(i + 2) * rowH;
+        const float y = layout.Row(i).Y;
         m_tableStyle.padLeft = 0;
         m_tableStyle.padTop = 0;
         m_tableStyle.padRight = NAME_CELL_RIGHT_INSET;
@@ -219,7 +178,7 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
         float x = left + colW;
         for (int column = 0; column < TABLE_VALUE_COLUMNS; ++column) {
             if (column == 3)
-                x += static_cast<float>(HOURS_BOX_SHIFT);
+                x += static_cast<float>(TABLE_HOURS_SHIFT);
             DrawCellEx(graphics, RectF{x, y, colW, rowH}, m_tableStyle,
                        Ascii(texts[static_cast<std::size_t>(column)].c_str()), nullptr);
             x += colW;

@@ -1,14 +1,19 @@
 #include "CalendarView.h"
 
+#include "PageHitTest.h"
 #include "PagePrinting.h"
+#include "PageTooltips.h"
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtGraphics.h"
 
+#include <QFile>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolTip>
 
 CCalendarView::CCalendarView(QWidget* parent) : QWidget(parent), m_page(m_fonts) {
     // The hosting window's picture shows through wherever the page draws nothing.
@@ -88,4 +93,36 @@ bool CCalendarView::OnCommand(int commandId) {
     default:
         return false;
     }
+}
+
+QString CCalendarView::TooltipAt(const QPoint& point) const {
+    if (m_doc == nullptr)
+        return {};
+    const auto hit = HitTestPage(*m_doc, PageRect{0, 0, width(), height()}, static_cast<float>(point.x()),
+                                 static_cast<float>(point.y()));
+    if (!hit)
+        return {};
+    if (hit->tableRow >= 0)
+        return QString::fromStdU16String(RowTooltip(*m_doc, hit->tableRow));
+    return QString::fromStdU16String(DayTooltip(*m_doc, hit->monthIndex, hit->day));
+}
+
+bool CCalendarView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = TooltipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), text, this);
+    // Window tests read what a user would see from here.
+    if (const QString log = qEnvironmentVariable("TARVELO_TOOLTIP_LOG"); !log.isEmpty()) {
+        QFile file(log);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(text.toUtf8());
+    }
+    return true;
 }

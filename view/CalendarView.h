@@ -39,8 +39,12 @@ public:
 
     [[nodiscard]] CalendarPagePainter& PagePainter() { return m_page; }
 
+    // The tooltip text for a point of the view; empty where nothing is explained.
+    [[nodiscard]] QString TooltipAt(const QPoint& point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void OnInitialUpdate();

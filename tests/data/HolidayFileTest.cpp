@@ -200,3 +200,19 @@ TEST(HolidayFileReader, ChunkingDoesNotChangeTheResult) {
 }
 
 } // namespace
+
+namespace {
+
+// The list is sorted by date; each record keeps its place in the file for showing descriptions in order.
+TEST(LoadHolidays, RecordsKeepTheirOrderInTheFile) {
+    HolidayList list;
+    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
+    ReadHolidays("!20.02.2016 second\n-01.01.2015 first\n+20.02.2016 third\n", list, kinds);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].text, u"third"); // same date: "+" sorts before "!"
+    EXPECT_EQ(list[0].sequence, 2u);
+    EXPECT_EQ(list[1].sequence, 0u);
+    EXPECT_EQ(list[2].sequence, 1u);
+}
+
+} // namespace

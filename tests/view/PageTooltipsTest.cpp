@@ -1,0 +1,88 @@
+#include "view/PageTooltips.h"
+
+#include "data/CalendarDoc.h"
+#include "view/PageHitTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CCalendarDoc MakeDoc(int year) {
+    DocumentSetup setup;
+    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+    setup.currentYear = year;
+    return CCalendarDoc(setup);
+}
+
+// A 1200 x 780 view: blocks 254 x 210, May's at (36, 300); cells 36.29 x 30 under a header row.
+const PageRect VIEW{0, 0, 1200, 780};
+
+TEST(PageHitTest, DaysOfTheShownMonthOnly) {
+    const CCalendarDoc doc = MakeDoc(2015);
+    const auto may1 = HitTestPage(doc, VIEW, 36 + 4.5F * 254 / 7, 300 + 45);
+    ASSERT_TRUE(may1);
+    EXPECT_EQ(may1->monthIndex, 4);
+    EXPECT_EQ(may1->day, 1);
+    const auto may31 = HitTestPage(doc, VIEW, 36 + 6.5F * 254 / 7, 300 + 165);
+    ASSERT_TRUE(may31);
+    EXPECT_EQ(may31->day, 31);
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 36 + 0.5F * 254 / 7, 300 + 45)); // 27 April, the month before
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 36 + 0.5F * 254 / 7, 300 + 15)); // the weekday header
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 20, 300 + 45));                  // the margin
+}
+
+TEST(PageHitTest, TableRowsInTableModeOnly) {
+    CCalendarDoc doc = MakeDoc(2015);
+    doc.m_displayMode = DISPLAY_HOURS;
+    // rowH = 35.45, yS = 17.73: row i spans yS + (i + 2) rowH.
+    const auto first = HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->tableRow, 0);
+    const auto year = HitTestPage(doc, VIEW, 1000, 17.73F + 20.5F * 35.45F);
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->tableRow, 18);
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 30)); // the headings
+    doc.m_displayMode = 2;
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F));
+}
+
+TEST(PageTooltips, DayKindsAndDescriptions) {
+    const CCalendarDoc doc2015 = MakeDoc(2015);
+    EXPECT_EQ(DayTooltip(doc2015, 4, 1),
+              u"пятница, 1 мая 2015 г.\nпраздничный/нерабочий день\nПраздник Весны и Труда");
+    EXPECT_EQ(DayTooltip(doc2015, 4, 3), u"воскресенье, 3 мая 2015 г.\nвыходной день");
+    EXPECT_EQ(DayTooltip(doc2015, 4, 5), u"вторник, 5 мая 2015 г.\nрабочий день");
+    EXPECT_EQ(DayTooltip(doc2015, 3, 30), u"четверг, 30 апреля 2015 г.\nсокращённый предпраздничный день\n"
+                                          u"предпраздничный день, на час короче");
+    // A Saturday worked in place of a day off, an hour shorter: both records, in the file's order.
+    const CCalendarDoc doc2016 = MakeDoc(2016);
+    EXPECT_EQ(DayTooltip(doc2016, 1, 20),
+              u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый "
+              u"предпраздничный\nрабочий день по переносу\nпредпраздничный день, на час "
+              u"короче");
+}
+
+TEST(PageTooltips, RowShowsHowItsHoursWereMade) {
+    const CCalendarDoc doc = MakeDoc(2015);
+    EXPECT_EQ(RowTooltip(doc, 4), u"Апрель: 30 календарных дней, 22 рабочих дня, выходных и праздничных 8, "
+                                  u"сокращённых предпраздничных 1\n"
+                                  u"40 ч в неделю: 22 рабочих дня × 8 ч − 1 ч = 175 ч\n"
+                                  u"36 ч в неделю: 22 рабочих дня × 7.2 ч − 1 ч = 157.4 ч\n"
+                                  u"24 ч в неделю: 22 рабочих дня × 4.8 ч − 1 ч = 104.6 ч");
+    EXPECT_EQ(RowTooltip(doc, 0).substr(0, 76),
+              u"Январь: 31 календарный день, 15 рабочих дней, выходных и праздничных 16\n40 ч");
+    EXPECT_EQ(RowTooltip(doc, ROW_YEAR).substr(0, 9), u"2015 год:");
+}
+
+TEST(PageTooltips, RussianPluralOfWorkingDays) {
+    const std::pair<int, std::u16string_view> cases[] = {
+        {1, u"1 рабочий день"},     {2, u"2 рабочих дня"},      {4, u"4 рабочих дня"},
+        {5, u"5 рабочих дней"},     {11, u"11 рабочих дней"},   {12, u"12 рабочих дней"},
+        {21, u"21 рабочий день"},   {22, u"22 рабочих дня"},    {0, u"0 рабочих дней"},
+        {111, u"111 рабочих дней"}, {247, u"247 рабочих дней"}, {101, u"101 рабочий день"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(WorkingDaysText(count), text) << count;
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "PageHitTest.h"
+
+#include "PageLayout.h"
+#include "data/CalendarDoc.h"
+
+#include <cmath>
+
+namespace {
+
+bool Inside(const RectF& rect, float x, float y) {
+    return x >= rect.X && x < rect.X + rect.Width && y >= rect.Y && y < rect.Y + rect.Height;
+}
+
+std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
+    const CalendarLayout layout = LayoutYearCalendar(page, false);
+    for (int m = 0; m < 12; ++m) {
+        const RectF& block = layout.blocks[static_cast<std::size_t>(m)];
+        if (!Inside(block, x, y) || block.Width <= 0 || block.Height <= 0)
+            continue;
+        // The block is a header row over six week rows of seven columns.
+        const int row = static_cast<int>(std::floor((y - block.Y) / (block.Height / 7))) - 1;
+        const int column = static_cast<int>(std::floor((x - block.X) / (block.Width / 7)));
+        if (row < 0 || row > 5 || column < 0 || column > 6)
+            return std::nullopt;
+        const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(m)];
+        const int day = 7 * row + column - month.m_leadDays + 1;
+        if (day < 1 || day > month.m_daysInMonth)
+            return std::nullopt;
+        return PageHit{m, day, -1};
+    }
+    return std::nullopt;
+}
+
+std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
+    const TableLayout layout = LayoutHoursTable(page, false);
+    for (int i = 0; i < TOTALS_ROW_COUNT; ++i) {
+        if (Inside(layout.Row(i), x, y))
+            return PageHit{-1, 0, i};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
+    if (doc.m_displayMode == DISPLAY_CALENDAR)
+        return HitDay(doc, page, x, y);
+    if (doc.m_displayMode == DISPLAY_HOURS)
+        return HitRow(page, x, y);
+    return std::nullopt;
+}

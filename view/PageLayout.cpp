@@ -1,0 +1,65 @@
+#include "PageLayout.h"
+
+#include "data/CalendarTotals.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Font sizes compare as unsigned, so a negative size (an empty page) never wins.
+int UnsignedMin(int a, int b) {
+    return static_cast<int>(std::min(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b)));
+}
+
+} // namespace
+
+CalendarLayout LayoutYearCalendar(const PageRect& page, bool printing) {
+    CalendarLayout layout;
+    layout.colW = static_cast<float>(page.Width()) / (printing ? 31.0F : 33.0F);
+    layout.rowH = static_cast<float>(page.Height()) / 26.0F;
+    const float colW = layout.colW;
+    const float rowH = layout.rowH;
+    const float x0 = printing ? static_cast<float>(page.left) : static_cast<float>(page.left) + colW;
+    const float y0 = printing ? static_cast<float>(page.top) : static_cast<float>(page.top) + 1.5F * rowH;
+    layout.titleSize = UnsignedMin(static_cast<int>(0.6F * rowH), static_cast<int>(0.8F * colW));
+    layout.daySize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.5F * colW));
+
+    const int blockW = static_cast<int>(7.0F * colW);
+    const int blockH = static_cast<int>(7.0F * rowH);
+    const double pitch = blockH + 1.5 * static_cast<double>(rowH);
+    for (int r = 0; r < 3; ++r) {
+        const int yRow = static_cast<int>(static_cast<double>(y0) + r * pitch);
+        for (int c = 0; c < 4; ++c) {
+            const auto m = static_cast<std::size_t>(4 * r + c);
+            const int x =
+                static_cast<int>(x0 + static_cast<float>(c) * colW + static_cast<float>(c * blockW));
+            layout.blocks[m] = RectF{static_cast<float>(x), static_cast<float>(yRow),
+                                     static_cast<float>(blockW), static_cast<float>(blockH)};
+            const auto bandTop = static_cast<float>(static_cast<int>(static_cast<float>(yRow) - rowH));
+            layout.bands[m] = RectF{static_cast<float>(x), bandTop, static_cast<float>(blockW), rowH};
+        }
+    }
+    return layout;
+}
+
+RectF TableLayout::Row(int i) const {
+    return RectF{left, yS + static_cast<float>(i + 2) * rowH, 7.0F * colW + TABLE_HOURS_SHIFT, rowH};
+}
+
+TableLayout LayoutHoursTable(const PageRect& page, bool printing) {
+    TableLayout layout;
+    layout.colW = static_cast<float>(page.Width()) / (printing ? 7.0F : 7.2F);
+    layout.rowH = static_cast<float>(page.Height()) / (printing ? 21.0F : 22.0F);
+    layout.left = static_cast<float>(page.left);
+    layout.yS = printing ? static_cast<float>(page.bottom) + layout.rowH
+                         : static_cast<float>(page.top) + 0.5F * layout.rowH;
+    const float xS = layout.left;
+    layout.countsBox = RectF{xS + layout.colW, layout.yS + 2.0F * layout.rowH, 3.0F * layout.colW - 2.0F,
+                             static_cast<float>(TOTALS_ROW_COUNT) * layout.rowH};
+    layout.hoursBox = layout.countsBox;
+    layout.hoursBox.X = xS + 4.0F * layout.colW + 2.0F;
+    layout.tableSize =
+        UnsignedMin(static_cast<int>(0.5F * layout.rowH), static_cast<int>(0.08F * layout.colW));
+    return layout;
+}

@@ -1,0 +1,110 @@
+#include "PageTooltips.h"
+
+#include "data/CalendarDoc.h"
+#include "data/CalendarRules.h"
+#include "data/PeriodNames.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <vector>
+
+namespace {
+
+constexpr std::array<std::u16string_view, 7> WEEKDAYS = {u"воскресенье", u"понедельник", u"вторник", u"среда",
+                                                         u"четверг",     u"пятница",     u"суббота"};
+constexpr std::array<std::u16string_view, 12> MONTHS_GENITIVE = {
+    u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
+    u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+
+std::u16string Number(double value) {
+    // Whole hours without decimals, others with one, as the table shows them.
+    char buffer[32];
+    const bool whole = value == static_cast<double>(static_cast<long long>(value));
+    const auto result =
+        whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
+              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::u16string(buffer, result.ptr);
+}
+
+bool Holds(const std::vector<DayRef>& list, const DayRef& date) {
+    return std::find(list.begin(), list.end(), date) != list.end();
+}
+
+std::u16string KindText(const CCalendarMonth& month, int day) {
+    const int column = month.ColumnOf(day);
+    const DayRef date{month.m_year, month.m_month, static_cast<std::uint16_t>(day)};
+    const bool weekend = month.m_weekend[static_cast<std::size_t>(column)] == 1;
+    if (month.IsDayOff(column, day))
+        return weekend ? u"выходной день" : u"праздничный/нерабочий день";
+    std::u16string kind =
+        weekend && Holds(month.m_workDays, date) ? u"рабочий день по переносу" : u"рабочий день";
+    if (month.IsShortDay(day))
+        kind = weekend ? kind + u", сокращённый предпраздничный" : u"сокращённый предпраздничный день";
+    return kind;
+}
+
+std::u16string HoursLine(std::u16string_view week, int working, int shortened, double perDay, double total) {
+    std::u16string line =
+        std::u16string(week) + u": " + WorkingDaysText(working) + u" × " + Number(perDay) + u" ч";
+    if (shortened > 0)
+        line += u" − " + Number(shortened) + u" ч";
+    return line + u" = " + Number(total) + u" ч";
+}
+
+} // namespace
+
+std::u16string CountText(int count, std::u16string_view one, std::u16string_view few,
+                         std::u16string_view many) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    std::u16string_view noun = many;
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            noun = one;
+        else if (last >= 2 && last <= 4)
+            noun = few;
+    }
+    return Number(count) + u" " + std::u16string(noun);
+}
+
+std::u16string WorkingDaysText(int count) {
+    return CountText(count, u"рабочий день", u"рабочих дня", u"рабочих дней");
+}
+
+std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
+    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
+    const int weekday = WeekdayOf(month.m_year, month.m_month, day) - 1;
+    std::u16string text = std::u16string(WEEKDAYS[static_cast<std::size_t>(weekday)]) + u", " + Number(day) +
+                          u" " + std::u16string(MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)]) +
+                          u" " + Number(month.m_year) + u" г.\n" + KindText(month, day);
+
+    std::vector<const HolidayRecord*> records;
+    for (const HolidayRecord& record : doc.m_holidays) {
+        if (record.year == month.m_year && record.month == month.m_month && record.day == day &&
+            !record.text.empty())
+            records.push_back(&record);
+    }
+    std::sort(records.begin(), records.end(),
+              [](const HolidayRecord* a, const HolidayRecord* b) { return a->sequence < b->sequence; });
+    for (const HolidayRecord* record : records)
+        text += u"\n" + record->text;
+    return text;
+}
+
+std::u16string RowTooltip(const CCalendarDoc& doc, int row) {
+    const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(row)];
+    const std::u16string name = row == ROW_YEAR
+                                    ? YearRowName(doc.m_year)
+                                    : std::u16string(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]);
+    std::u16string text =
+        name + u": " +
+        CountText(t.calendarDays, u"календарный день", u"календарных дня", u"календарных дней") + u", " +
+        WorkingDaysText(t.workingDays) + u", выходных и праздничных " + Number(t.daysOff);
+    if (t.shortDays > 0)
+        text += u", сокращённых предпраздничных " + Number(t.shortDays);
+    text += u"\n" + HoursLine(u"40 ч в неделю", t.workingDays, t.shortDays, 8.0, t.hours40);
+    text += u"\n" + HoursLine(u"36 ч в неделю", t.workingDays, t.shortDays, 7.2, t.hours36);
+    text += u"\n" + HoursLine(u"24 ч в неделю", t.workingDays, t.shortDays, 4.8, t.hours24);
+    return text;
+}
