@@ -28,6 +28,9 @@ constexpr int CONTENT_INSET = 2;
 // A point no button contains: where the pointer is once it has left the window.
 constexpr QPoint OUTSIDE_WINDOW(-1, -1);
 constexpr double METERS_PER_INCH = 0.0254;
+// How far (in pixels, across plus down) the pointer travels with the button held before a press in the
+// body moves the window: a click's own jitter does not.
+constexpr int MOVE_START_DISTANCE = 3;
 // Index of the restore look of the maximise button.
 constexpr int MAXIMIZE_LOOK = 0;
 constexpr int RESTORE_LOOK = 2;
@@ -244,19 +247,41 @@ void CPNGWindow<Base>::OnCloseButton() {}
 
 template <class Base>
 bool CPNGWindow<Base>::event(QEvent* e) {
+    const bool pointer = e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease;
+    if (!pointer || (!m_movePress && !m_manualMove))
+        return Base::event(e);
+    const auto* mouse = static_cast<QMouseEvent*>(e);
+    const bool leftDown = (mouse->buttons() & Qt::LeftButton) != 0;
+    const QPoint global = mouse->globalPosition().toPoint();
+    // A press in the body becomes a move once the pointer travels; until then it is an ordinary click,
+    // so that a double click in the caption band still arrives.
+    if (m_movePress) {
+        if (!leftDown) {
+            m_movePress.reset();
+            return Base::event(e);
+        }
+        if ((global - *m_movePress).manhattanLength() < MOVE_START_DISTANCE)
+            return true;
+        const QPoint press = *m_movePress;
+        m_movePress.reset();
+        // Where the pointer can be polled this window moves itself: the platform's move on X11 starts
+        // from the pointer's current place, losing the travel so far, and swallows the next click.
+        if (!PointerCanBePolled()) {
+            if (QWindow* handle = m_hRoot->windowHandle(); handle != nullptr && handle->startSystemMove())
+                return true;
+        }
+        m_hRoot->move(m_hRoot->pos() + (global - press));
+        m_manualMove = global - m_hRoot->pos();
+        return true;
+    }
     // A move run by this window rather than the platform takes every pointer event until the release,
     // as the platform's own move would.
-    if (m_manualMove && (e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease)) {
-        const auto* mouse = static_cast<QMouseEvent*>(e);
-        if (mouse->buttons() & Qt::LeftButton) {
-            m_hRoot->move(mouse->globalPosition().toPoint() - *m_manualMove);
-            return true;
-        }
-        m_manualMove.reset();
-        if (e->type() == QEvent::MouseButtonRelease)
-            return true;
+    if (leftDown) {
+        m_hRoot->move(global - *m_manualMove);
+        return true;
     }
-    return Base::event(e);
+    m_manualMove.reset();
+    return e->type() == QEvent::MouseButtonRelease || Base::event(e);
 }
 
 template <class Base>
@@ -498,9 +523,8 @@ void CPNGWindow<Base>::StopResize() {
 
 template <class Base>
 void CPNGWindow<Base>::StartMove(const QPoint& globalPointer) {
-    if (QWindow* handle = m_hRoot->windowHandle(); handle != nullptr && handle->startSystemMove())
-        return;
-    m_manualMove = globalPointer - m_hRoot->pos();
+    m_manualMove.reset();
+    m_movePress = globalPointer;
 }
 
 template <class Base>

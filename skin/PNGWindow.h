@@ -176,6 +176,8 @@ private:
     // and stretching is the dearest step of a paint.
     QImage m_background;
     SkinBackgroundKey m_backgroundKey;
+    // Where a press in the body was made (screen), until the pointer travels and the move starts.
+    std::optional<QPoint> m_movePress;
     // Pointer-to-window offset of a move the platform would not run itself.
     std::optional<QPoint> m_manualMove;
     // Whether the current mouse event chose a pointer shape; without one the window shows the arrow.

@@ -147,6 +147,22 @@ TEST_F(SkinWindow, BodyDragMovesTheWindowUntilRelease) {
     EXPECT_EQ(window.pos(), moved);
 }
 
+TEST_F(SkinWindow, ClickInTheBodyWithoutTravelIsAnOrdinaryClick) {
+    Press(window, BODY);
+    Move(window, BODY + QPoint(1, 1), Qt::LeftButton);
+    Release(window, BODY + QPoint(1, 1));
+    EXPECT_EQ(window.geometry(), START);
+    EXPECT_EQ(window.releases, 1);
+}
+
+TEST_F(SkinWindow, DragEndsWithTheReleaseTheMoveTook) {
+    Press(window, BODY);
+    Move(window, BODY + QPoint(10, 0), Qt::LeftButton);
+    Release(window, BODY + QPoint(10, 0));
+    EXPECT_EQ(window.pos(), START.topLeft() + QPoint(10, 0));
+    EXPECT_EQ(window.releases, 0) << "the move takes the release, as the platform's move does";
+}
+
 TEST_F(SkinWindow, MaximisedWindowNeitherMovesNorShowsResizeCursors) {
     window.Maximize();
     Settle();

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] bool ResizeTimerRuns() const { return m_nTimer != 0; }
 
     int closeClicks = 0;
+    int releases = 0; // left-button releases that reached the window's handler
     std::vector<QRegion> painted;
     std::vector<WindowRect> contents;
 
@@ -56,6 +57,10 @@ protected:
     void DrawContent(Graphics& graphics, const WindowRect& content) override {
         contents.push_back(content);
         graphics.FillRectangleI(SolidBrush{SKIN_CONTENT}, content.left + 100, content.top + 100, 20, 20);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        ++releases;
+        CPNGWindow::mouseReleaseEvent(event);
     }
     void paintEvent(QPaintEvent* event) override {
         painted.push_back(event->region());
