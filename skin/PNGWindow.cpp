@@ -386,6 +386,13 @@ void CPNGWindow<Base>::timerEvent(QTimerEvent* event) {
         Base::timerEvent(event);
         return;
     }
+    OnTimer(RESIZE_TIMER_ID);
+}
+
+template <class Base>
+void CPNGWindow<Base>::OnTimer(int timerId) {
+    if (timerId != RESIZE_TIMER_ID)
+        return;
     OnResizeTimer((QGuiApplication::mouseButtons() & Qt::LeftButton) != 0, QCursor::pos());
 }
 

@@ -43,7 +43,7 @@ class QWidget;
 template <class Base>
 class CPNGWindow : public Base {
 public:
-    // Qt numbers its timers itself; this is the id the resize timer's ticks are handled under.
+    // Qt numbers its timers itself; the resize timer's ticks reach OnTimer under this id.
     static constexpr int RESIZE_TIMER_ID = 12345;
     static constexpr int RESIZE_TIMER_INTERVAL_MS = 50;
     static constexpr int DEFAULT_MIN_WIDTH = 300;
@@ -58,7 +58,7 @@ public:
     CPNGWindow(const CPNGWindow&) = delete;
     CPNGWindow& operator=(const CPNGWindow&) = delete;
 
-    // Look, normally set once by the derived window's constructor; each repaints the window.
+    // Look, normally set once by the derived window's constructor; each setter repaints the window.
     void SetBackgroundColor(ARGB color);
     void SetFillBackground(bool fill);
     // The picture stretched over the whole window; an empty image removes it.
@@ -68,6 +68,7 @@ public:
     void SetEdgeLine(EdgeSide side, ARGB color, std::uint32_t width);
     // The same colour and width on all four sides; width 0 draws no lines.
     void SetEdgeLines(ARGB color, std::uint32_t width);
+
     // A resize drag never makes the window this wide or high, or less.
     void SetMinSize(int width, int height);
 
@@ -94,7 +95,8 @@ public:
     // The rectangle handed to DrawContent.
     [[nodiscard]] WindowRect ContentRect() const;
     // The whole window on `graphics` in window coordinates: the skin, then DrawContent. Lays out the
-    // caption buttons for the hit tests. The paint event composes through it.
+    // caption buttons for the hit tests. The paint event paints the same steps, keeping the background
+    // layer between paints.
     void PaintWindow(Graphics& graphics);
 
     // Flips the button between its normal and hovered look for a pointer at (x, y), shows `cursor` while
@@ -117,6 +119,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    // A tick of this window's timer `timerId`; the resize timer's polls the pointer and its button.
+    void OnTimer(int timerId);
     // One tick of the resize timer with the polled button state and pointer position (screen).
     void OnResizeTimer(bool leftButtonDown, const QPoint& pointer);
     // Shows `cursor` over this window for the rest of the current mouse event.

@@ -200,6 +200,19 @@ TEST_F(SkinWindow, ResizeFollowsThePointerButNeverReachesTheMinimum) {
     EXPECT_EQ(window.geometry(), QRect(50, 60, 401, 400));
 }
 
+TEST_F(SkinWindow, ResizeTimerTickFindingTheButtonUpEndsTheDrag) {
+    Press(window, QPoint(595, 200));
+    ASSERT_EQ(window.ResizeMode(), RESIZE_RIGHT);
+    window.OnTimer(TestWindow::RESIZE_TIMER_ID + 1);
+    EXPECT_EQ(window.ResizeMode(), RESIZE_RIGHT) << "another timer's tick";
+    // No button is down for the application: the test delivers its presses past the platform.
+    ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
+    window.OnTimer(TestWindow::RESIZE_TIMER_ID);
+    EXPECT_EQ(window.ResizeMode(), RESIZE_NONE);
+    EXPECT_FALSE(window.ResizeTimerRuns());
+    EXPECT_EQ(window.geometry(), START);
+}
+
 TEST_F(SkinWindow, TopLeftResizeKeepsTheOppositeEdges) {
     Press(window, QPoint(3, 4));
     ASSERT_EQ(window.ResizeMode(), RESIZE_TOPLEFT);

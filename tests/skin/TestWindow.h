@@ -44,6 +44,7 @@ public:
     }
 
     using CPNGWindow::OnResizeTimer;
+    using CPNGWindow::OnTimer;
     [[nodiscard]] int ResizeMode() const { return m_nResizeMode; }
     [[nodiscard]] bool ResizeTimerRuns() const { return m_nTimer != 0; }
 
