@@ -1,0 +1,49 @@
+// One whole paint of the main window: the off-screen composition of the skin and the header, the view's
+// page on top, and the copy to the window's surface.
+#include "CalendarDlg.h"
+#include "data/CalendarDoc.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::unique_ptr<CCalendarDoc> MakeDoc() {
+    DocumentSetup setup;
+    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+    setup.currentYear = 2015;
+    return std::make_unique<CCalendarDoc>(setup);
+}
+
+void MainWindowPaint(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    CCalendarDlg dialog(MakeDoc());
+    dialog.Document()->m_displayMode = static_cast<int>(state.range(2));
+    dialog.resize(width, height);
+    dialog.OnInitDialog();
+    QImage surface(width, height, QImage::Format_RGB32);
+    dialog.render(&surface); // the first paint makes the off-screen picture and the fonts
+    for (auto _ : state)
+        dialog.render(&surface);
+}
+BENCHMARK(MainWindowPaint)
+    ->ArgNames({"width", "height", "mode"})
+    ->Args({1280, 800, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
