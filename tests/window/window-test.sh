@@ -47,6 +47,7 @@ eventually() {
 readonly TAB_CALENDAR="139 112"
 readonly TAB_HOURS="389 114"
 readonly TITLE_AREA="300 25"
+readonly PRINT_BUTTON="60 58"
 readonly CLOSE_BUTTON="1182 18"
 readonly CLOSE_GLYPH="16x16+1174+10"
 # With --year 2015 the selector holds 2010 to 2020, 2015 in red in the middle.
@@ -151,6 +152,15 @@ eventually same_view hours hours_again || fail "clicking the active tab changed 
 click $TAB_CALENDAR
 eventually same_view this_year calendar_again || fail "Календарь did not bring the calendar back"
 pass "Календарь brings the calendar back"
+
+# --- print: the print dialog, cancelled with Escape
+windows() { [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" = "$1" ]; }
+click $PRINT_BUTTON
+eventually windows 2 || fail "the print button opened no print dialog"
+xdotool key Escape
+eventually windows 1 || fail "Escape did not close the print dialog"
+kill -0 "$app_pid" || fail "cancelling the print dialog ended the program"
+pass "the print button opens the print dialog"
 
 # --- hover and close
 point $TITLE_AREA
