@@ -9,10 +9,13 @@
 #include "graphics/qt/QtResourceProvider.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QString>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -124,6 +127,68 @@ void CCalendarDlg::SetDisplayMode(int mode) {
     m_pDoc->UpdateAllViews();
 }
 
+void CCalendarDlg::SelectYear(int year) {
+    if (year == m_pDoc->m_year)
+        return;
+    m_pDoc->SetYear(year);
+    update();
+}
+
+bool CCalendarDlg::RunCommand(WindowCommand command) {
+    switch (command) {
+    case WindowCommand::PreviousYear:
+    case WindowCommand::NextYear:
+        SelectYear(StepYear(m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear,
+                            command == WindowCommand::NextYear ? 1 : -1));
+        return true;
+    case WindowCommand::CurrentYear:
+        SelectYear(CurrentCalendarYear());
+        return true;
+    case WindowCommand::SwitchMode:
+        SetDisplayMode(m_displayMode == DISPLAY_CALENDAR ? DISPLAY_HOURS : DISPLAY_CALENDAR);
+        return true;
+    case WindowCommand::Print:
+        m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT);
+        return true;
+    case WindowCommand::PrintPreview:
+        m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT_PREVIEW);
+        return true;
+    case WindowCommand::ToggleMaximize:
+        if (IsMaximized())
+            Restore();
+        else
+            Maximize();
+        return true;
+    case WindowCommand::None:
+        break;
+    }
+    return false;
+}
+
+void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
+    if (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers()))) {
+        event->accept();
+        return;
+    }
+    CPNGWindow<QDialog>::keyPressEvent(event);
+}
+
+void CCalendarDlg::wheelEvent(QWheelEvent* event) {
+    const QPointF at = event->position();
+    const bool overYears =
+        std::any_of(m_selector.rects.begin(), m_selector.rects.end(), [&at](const RectF& r) {
+            return at.x() >= r.X && at.x() < r.X + r.Width && at.y() >= r.Y && at.y() < r.Y + r.Height;
+        });
+    const int steps = event->angleDelta().y() / 120;
+    if (!m_pDoc || !overYears || steps == 0) {
+        event->ignore();
+        return;
+    }
+    // Away from the user is the later year.
+    RunCommand(steps > 0 ? WindowCommand::NextYear : WindowCommand::PreviousYear);
+    event->accept();
+}
+
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         CPNGWindow<QDialog>::mousePressEvent(event);
@@ -148,8 +213,7 @@ void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
         SetDisplayMode(DISPLAY_HOURS);
         return;
     case HeaderClickAction::SelectYear:
-        m_pDoc->SetYear(click.year);
-        update();
+        SelectYear(click.year);
         return;
     case HeaderClickAction::PassToSkin:
         break;

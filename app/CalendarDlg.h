@@ -3,6 +3,7 @@
 #include "FrameMyWnd.h"
 #include "HeaderLayout.h"
 #include "HeaderMouse.h"
+#include "WindowCommands.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
 #include "skin/PNGWindow.h"
@@ -47,10 +48,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void LoadPictures();
     void SetDisplayMode(int mode);
+    // A year picked in the selector, or by the keyboard or wheel: the same path.
+    void SelectYear(int year);
+    // True when the command was one of the window's.
+    bool RunCommand(WindowCommand command);
     void PlaceFrame();
     [[nodiscard]] HeaderHitState HitState() const;
 

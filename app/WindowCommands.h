@@ -1,0 +1,21 @@
+#pragma once
+
+#include <Qt>
+
+// What a key press asks of the main window. Each command runs the same code as the click that does it.
+enum class WindowCommand {
+    None,
+    PreviousYear,   // PageUp, Ctrl+Left
+    NextYear,       // PageDown, Ctrl+Right
+    CurrentYear,    // Home
+    SwitchMode,     // Ctrl+Tab
+    Print,          // Ctrl+P: the print dialog
+    PrintPreview,   // Ctrl+Shift+P
+    ToggleMaximize, // F11
+};
+
+[[nodiscard]] WindowCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers);
+
+// The year one step away from `year` among those the year selector can offer (the document's range, and the
+// shown year itself when it lies outside it); `year` itself when there is none that way.
+[[nodiscard]] int StepYear(int year, int minYear, int maxYear, int step);
