@@ -7,6 +7,7 @@
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
+#include "view/CalendarPagePainter.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -102,9 +103,15 @@ void CCalendarDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
-    HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}};
-    if (m_pDoc)
+    HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
+    std::u16string note;
+    if (m_pDoc) {
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
+        // Honest about a year the holiday file knows nothing of: only the weekly days off count.
+        if (!m_pDoc->HasRecordsFor(m_pDoc->m_year))
+            note = NoHolidayDataNote(m_pDoc->m_year);
+        state.note = note;
+    }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
     m_layout = painted.layout;
     if (painted.selector)

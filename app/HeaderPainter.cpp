@@ -2,6 +2,7 @@
 
 #include "HeaderStyles.h"
 #include "graphics/CellDrawing.h"
+#include "graphics/CellFont.h"
 #include "graphics/CellTextMeasure.h"
 #include "graphics/ImageResources.h"
 
@@ -34,6 +35,27 @@ std::u16string YearText(std::int32_t year) {
     return {buffer.data(), buffer.data() + std::max(length, 0)};
 }
 
+constexpr ARGB NOTE_COLOR = 0xFF8C8C8C;
+constexpr int NOTE_POINTS = 9;
+constexpr float NOTE_GAP = 16; // from the print button and from the logo
+
+// One line, centred in the free part of the tool band; cut with "…" when the window is narrow.
+void DrawNote(Graphics& graphics, const FontFactory& fonts, const HeaderLayout& layout,
+              std::u16string_view note) {
+    if (note.empty())
+        return;
+    const float left = layout.print.X + layout.print.Width + NOTE_GAP;
+    const float right = layout.link.X - NOTE_GAP;
+    if (right <= left)
+        return;
+    CellStyle style;
+    style.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER | CELL_TEXT_NOWRAP;
+    style.textColor = NOTE_COLOR;
+    SetCellFont(style, fonts, "Arial", NOTE_POINTS);
+    DrawCellText(graphics, RectF{left, layout.band.Y, right - left, layout.band.Height}, style, note,
+                 nullptr);
+}
+
 } // namespace
 
 PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const HeaderState& state) {
@@ -52,6 +74,7 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
     DrawFrameAt(graphics, state.printFrames, state.printHover ? PRINT_FRAME_HOVER : PRINT_FRAME_NORMAL,
                 layout.printIcon);
     DrawCellEx(graphics, layout.printLabel, styles.printLabel, PRINT_LABEL, nullptr);
+    DrawNote(graphics, fonts, layout, state.note);
 
     DrawCell(graphics, layout.content, styles.content);
 

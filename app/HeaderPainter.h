@@ -8,6 +8,7 @@
 #include "graphics/LoadedImage.h"
 
 #include <optional>
+#include <string_view>
 
 // What the main window's header paint reads.
 struct HeaderState {
@@ -18,6 +19,7 @@ struct HeaderState {
     const FrameList* printFrames = nullptr; // 0 normal, 1 hovered
     const FrameList* tabFrames = nullptr;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     std::optional<YearRange> years;         // none without a document
+    std::u16string_view note;               // grey, between the print button and the logo; empty: nothing
 };
 
 // What the paint laid out, for the mouse handlers. Without a document there is no selector: the window

@@ -47,7 +47,7 @@ class HeaderPaint : public testing::Test {
 protected:
     PaintedHeader Paint(int mode, bool hover, std::optional<YearRange> years = YearRange{2015, 2010, 2026}) {
         graphics.Clear();
-        HeaderState state{WINDOW, hover, mode, &logo, &printFrames, &tabFrames, years};
+        HeaderState state{WINDOW, hover, mode, &logo, &printFrames, &tabFrames, years, {}};
         return PaintHeader(graphics, fonts, state);
     }
 
@@ -138,7 +138,8 @@ TEST_F(HeaderPaint, TextsInDrawingOrderWithTheirColoursAndSizes) {
                      &logo,
                      &printFrames,
                      &tabFrames,
-                     YearRange{2015, 2010, 2026}});
+                     YearRange{2015, 2010, 2026},
+                     {}});
         std::vector<Expected> expected = row.texts;
         expected.insert(expected.end(), years.begin(), years.end());
         const auto texts = Texts();
@@ -181,8 +182,8 @@ TEST_F(HeaderPaint, MissingPicturesLeaveTheLayoutAsItIs) {
     graphics.Clear();
     const LoadedImage noLogo;
     const FrameList none;
-    const PaintedHeader painted =
-        PaintHeader(graphics, fonts, {WINDOW, false, 0, &noLogo, &none, &none, YearRange{2015, 2010, 2026}});
+    const PaintedHeader painted = PaintHeader(
+        graphics, fonts, {WINDOW, false, 0, &noLogo, &none, &none, YearRange{2015, 2010, 2026}, {}});
     EXPECT_TRUE(graphics.Only<ImageCall>().empty());
     EXPECT_EQ(painted.layout, withPictures);
 }
@@ -190,12 +191,37 @@ TEST_F(HeaderPaint, MissingPicturesLeaveTheLayoutAsItIs) {
 TEST_F(HeaderPaint, YearsBelowAThousandArePaddedToFourCharacters) {
     graphics.Clear();
     PaintHeader(graphics, fonts,
-                {{2, 2, 760, 500}, false, 0, &logo, &printFrames, &tabFrames, YearRange{999, 998, 1000}});
+                {{2, 2, 760, 500}, false, 0, &logo, &printFrames, &tabFrames, YearRange{999, 998, 1000}, {}});
     std::vector<std::u16string> years;
     for (const StringCall& call : Texts())
         years.push_back(call.text);
     years.erase(years.begin(), years.begin() + 3);
     EXPECT_EQ(years, (std::vector<std::u16string>{u"1000", u" 999", u" 998"}));
+}
+
+} // namespace
+
+namespace {
+
+// The no-data note: one grey line between the print button and the logo, and nothing without it.
+TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogo) {
+    RecordingFonts fonts;
+    RecordingGraphics graphics;
+    HeaderState state{WINDOW, false, 0, nullptr, nullptr, nullptr, YearRange{2031, 2010, 2026}, {}};
+    PaintHeader(graphics, fonts, state);
+    const auto without = graphics.Only<StringCall>();
+    state.note = u"Нет данных о праздниках на 2031 год: учтены только выходные";
+    graphics.Clear();
+    const PaintedHeader painted = PaintHeader(graphics, fonts, state);
+    const auto with = graphics.Only<StringCall>();
+    ASSERT_EQ(with.size(), without.size() + 1);
+    const auto note =
+        std::find_if(with.begin(), with.end(), [&](const StringCall& c) { return c.text == state.note; });
+    ASSERT_NE(note, with.end());
+    EXPECT_GT(note->layout.X, painted.layout.print.X + painted.layout.print.Width);
+    EXPECT_LT(note->layout.X + note->layout.Width, painted.layout.link.X);
+    EXPECT_EQ(note->brush.color, 0xFF8C8C8C);
+    EXPECT_EQ(note->format.flags, STRING_FORMAT_NO_WRAP);
 }
 
 } // namespace
