@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# What the window adds for its users, tried as a user would: the tooltip of a holiday, the year and mode
+# keys, and the tool band's note for a year without holiday data.
+#
+#   desktop-extras-test.sh PROGRAM HOLIDAYS
+set -euo pipefail
+
+program=$1
+holidays=$2
+
+# Points of the 1200 x 800 window, relative to its top-left corner.
+readonly JANUARY_8="170 234"             # 8 January: a holiday in 2015
+readonly FEBRUARY_SATURDAY="514 292"     # 21 February 2015 a day off, 20 February 2016 a working Saturday
+readonly DAY_OFF_COLOR="FFC8C8"
+readonly VIEW_AREA="1180x650+10+135"
+readonly NOTE_AREA="860x22+160+46"        # the tool band between the print button and the logo
+
+source "$(dirname "$0")/harness.sh"
+
+export TARVELO_TOOLTIP_LOG="$work/tooltip.txt"
+keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
+day_off_at() { [ "$(pixel "$1" ${FEBRUARY_SATURDAY} | cut -c1-6)" = "$DAY_OFF_COLOR" ]; }
+
+# --- tooltip
+start --year 2015
+settled y2015 || fail "the window keeps changing"
+point 300 400
+point $JANUARY_8
+tooltip_shown() { grep -q "Новогодние каникулы" "$TARVELO_TOOLTIP_LOG" 2>/dev/null; }
+eventually tooltip_shown || fail "no tooltip for 8 January 2015"
+grep -q "четверг, 8 января 2015 г." "$TARVELO_TOOLTIP_LOG" || fail "tooltip: $(cat "$TARVELO_TOOLTIP_LOG")"
+grep -q "праздничный/нерабочий день" "$TARVELO_TOOLTIP_LOG" || fail "tooltip: $(cat "$TARVELO_TOOLTIP_LOG")"
+pass "hovering a holiday tells its date, kind and description"
+point 600 20
+
+# --- PageDown, PageUp, Home
+day_off_at y2015 || fail "21 February 2015 is not a day off"
+keys Next
+eventually other_view y2015 y2016 || fail "PageDown did not change the page"
+settled y2016
+day_off_at y2016 && fail "PageDown did not show 2016"
+keys Prior
+eventually same_view y2015 back2015 || fail "PageUp did not come back to 2015"
+keys ctrl+Right
+eventually other_view y2015 ctrl2016 || fail "Ctrl+Right did not change the page"
+keys ctrl+Left
+eventually same_view y2015 ctrlback || fail "Ctrl+Left did not come back"
+pass "PageUp, PageDown, Ctrl+Left and Ctrl+Right step the year"
+keys Home
+eventually other_view y2015 home || fail "Home did not show the current year"
+settled home
+keys Prior
+eventually other_view home before_home || fail "PageUp after Home did nothing"
+keys Home
+eventually same_view home home_again || fail "Home did not come back to the current year"
+pass "Home shows the current year"
+
+# --- Ctrl+Tab
+keys Prior
+keys Home
+settled calendar
+keys ctrl+Tab
+eventually other_view calendar table || fail "Ctrl+Tab did not show the table"
+keys ctrl+Tab
+eventually same_view calendar calendar_again || fail "Ctrl+Tab did not bring the calendar back"
+pass "Ctrl+Tab switches the display mode"
+keys Escape
+ends_with_zero "Escape"
+
+# --- the no-data note
+start --year 2016
+settled with_data
+restart() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""; start --year "$1"; }
+restart 2015
+settled other_data
+[ "$(differ with_data other_data "$NOTE_AREA")" = 0 ] || fail "a note for a year with holiday data"
+restart 2031
+settled no_data
+[ "$(differ with_data no_data "$NOTE_AREA")" != 0 ] || fail "no note for 2031, a year without holiday data"
+pass "the tool band notes a year without holiday data, and only such a year"
