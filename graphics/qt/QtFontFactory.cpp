@@ -29,15 +29,19 @@ const QString& UnknownFamilyMatch() {
 } // namespace
 
 bool QtFontFactory::HasFamily(std::string_view family) const {
+    if (const auto known = m_installed.find(family); known != m_installed.end())
+        return known->second;
     const QString name = ToQString(family);
-    if (name.isEmpty())
-        return false;
-    if (QFontDatabase::hasFamily(name))
-        return true;
-    // An alias such as "Arial" counts when fontconfig maps it to a font of its own choosing rather than
-    // to the default every unknown name gets.
-    const QString& matched = Resolved(family);
-    return QFontDatabase::hasFamily(matched) && matched != UnknownFamilyMatch();
+    bool installed = false;
+    if (!name.isEmpty()) {
+        // An alias such as "Arial" counts when fontconfig maps it to a font of its own choosing rather than
+        // to the default every unknown name gets.
+        const QString& matched = Resolved(family);
+        installed = QFontDatabase::hasFamily(name) ||
+                    (QFontDatabase::hasFamily(matched) && matched != UnknownFamilyMatch());
+    }
+    m_installed.emplace(std::string(family), installed);
+    return installed;
 }
 
 std::optional<std::string> QtFontFactory::GenericSansSerif() const {

@@ -16,9 +16,10 @@ public:
                                                    float emSizePoints) const override;
 
 private:
-    // Asking fontconfig which family a name resolves to is the costly part of making a font, and the
-    // answer does not change while the program runs: it is kept per requested name.
+    // Asking fontconfig whether a name is installed and which family it resolves to is the costly part of
+    // making a font, and the answers do not change while the program runs: they are kept per name.
     [[nodiscard]] const QString& Resolved(std::string_view family) const;
 
     mutable std::map<std::string, QString, std::less<>> m_resolved;
+    mutable std::map<std::string, bool, std::less<>> m_installed;
 };
