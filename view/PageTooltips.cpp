@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -16,6 +17,14 @@ constexpr std::array<std::u16string_view, 7> WEEKDAYS = {u"воскресень�
 constexpr std::array<std::u16string_view, 12> MONTHS_GENITIVE = {
     u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
     u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
+
+// Appends the parts in order. (Chains of operator+ on literals trip a false -Wrestrict in GCC 12 at -O3.)
+std::u16string Concat(std::initializer_list<std::u16string_view> parts) {
+    std::u16string text;
+    for (const std::u16string_view part : parts)
+        text.append(part);
+    return text;
+}
 
 std::u16string Number(double value) {
     // Whole hours without decimals, others with one, as the table shows them.
@@ -36,20 +45,22 @@ std::u16string KindText(const CCalendarMonth& month, int day) {
     const DayRef date{month.m_year, month.m_month, static_cast<std::uint16_t>(day)};
     const bool weekend = month.m_weekend[static_cast<std::size_t>(column)] == 1;
     if (month.IsDayOff(column, day))
-        return weekend ? u"выходной день" : u"праздничный/нерабочий день";
-    std::u16string kind =
+        return std::u16string(weekend ? u"выходной день" : u"праздничный/нерабочий день");
+    const std::u16string_view kind =
         weekend && Holds(month.m_workDays, date) ? u"рабочий день по переносу" : u"рабочий день";
-    if (month.IsShortDay(day))
-        kind = weekend ? kind + u", сокращённый предпраздничный" : u"сокращённый предпраздничный день";
-    return kind;
+    if (!month.IsShortDay(day))
+        return std::u16string(kind);
+    if (!weekend)
+        return std::u16string(u"сокращённый предпраздничный день");
+    return Concat({kind, u", сокращённый предпраздничный"});
 }
 
 std::u16string HoursLine(std::u16string_view week, int working, int shortened, double perDay, double total) {
-    std::u16string line =
-        std::u16string(week) + u": " + WorkingDaysText(working) + u" × " + Number(perDay) + u" ч";
+    std::u16string line = Concat({week, u": ", WorkingDaysText(working), u" × ", Number(perDay), u" ч"});
     if (shortened > 0)
-        line += u" − " + Number(shortened) + u" ч";
-    return line + u" = " + Number(total) + u" ч";
+        line.append(Concat({u" − ", Number(shortened), u" ч"}));
+    line.append(Concat({u" = ", Number(total), u" ч"}));
+    return line;
 }
 
 } // namespace
@@ -65,7 +76,7 @@ std::u16string CountText(int count, std::u16string_view one, std::u16string_view
         else if (last >= 2 && last <= 4)
             noun = few;
     }
-    return Number(count) + u" " + std::u16string(noun);
+    return Concat({Number(count), u" ", noun});
 }
 
 std::u16string WorkingDaysText(int count) {
@@ -75,9 +86,9 @@ std::u16string WorkingDaysText(int count) {
 std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
     const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
     const int weekday = WeekdayOf(month.m_year, month.m_month, day) - 1;
-    std::u16string text = std::u16string(WEEKDAYS[static_cast<std::size_t>(weekday)]) + u", " + Number(day) +
-                          u" " + std::u16string(MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)]) +
-                          u" " + Number(month.m_year) + u" г.\n" + KindText(month, day);
+    std::u16string text = Concat({WEEKDAYS[static_cast<std::size_t>(weekday)], u", ", Number(day), u" ",
+                                  MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ",
+                                  Number(month.m_year), u" г.\n", KindText(month, day)});
 
     std::vector<const HolidayRecord*> records;
     for (const HolidayRecord& record : doc.m_holidays) {
@@ -88,7 +99,7 @@ std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
     std::sort(records.begin(), records.end(),
               [](const HolidayRecord* a, const HolidayRecord* b) { return a->sequence < b->sequence; });
     for (const HolidayRecord* record : records)
-        text += u"\n" + record->text;
+        text.append(Concat({u"\n", record->text}));
     return text;
 }
 
@@ -97,14 +108,13 @@ std::u16string RowTooltip(const CCalendarDoc& doc, int row) {
     const std::u16string name = row == ROW_YEAR
                                     ? YearRowName(doc.m_year)
                                     : std::u16string(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]);
-    std::u16string text =
-        name + u": " +
-        CountText(t.calendarDays, u"календарный день", u"календарных дня", u"календарных дней") + u", " +
-        WorkingDaysText(t.workingDays) + u", выходных и праздничных " + Number(t.daysOff);
+    std::u16string text = Concat(
+        {name, u": ", CountText(t.calendarDays, u"календарный день", u"календарных дня", u"календарных дней"),
+         u", ", WorkingDaysText(t.workingDays), u", выходных и праздничных ", Number(t.daysOff)});
     if (t.shortDays > 0)
-        text += u", сокращённых предпраздничных " + Number(t.shortDays);
-    text += u"\n" + HoursLine(u"40 ч в неделю", t.workingDays, t.shortDays, 8.0, t.hours40);
-    text += u"\n" + HoursLine(u"36 ч в неделю", t.workingDays, t.shortDays, 7.2, t.hours36);
-    text += u"\n" + HoursLine(u"24 ч в неделю", t.workingDays, t.shortDays, 4.8, t.hours24);
+        text.append(Concat({u", сокращённых предпраздничных ", Number(t.shortDays)}));
+    text.append(Concat({u"\n", HoursLine(u"40 ч в неделю", t.workingDays, t.shortDays, 8.0, t.hours40)}));
+    text.append(Concat({u"\n", HoursLine(u"36 ч в неделю", t.workingDays, t.shortDays, 7.2, t.hours36)}));
+    text.append(Concat({u"\n", HoursLine(u"24 ч в неделю", t.workingDays, t.shortDays, 4.8, t.hours24)}));
     return text;
 }
