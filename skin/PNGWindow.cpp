@@ -2,7 +2,6 @@
 
 #include "NearestScreen.h"
 #include "ResizeStep.h"
-#include "ScreenCopy.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtGraphics.h"
 
@@ -417,7 +416,7 @@ void CPNGWindow<Base>::resizeEvent(QResizeEvent* event) {
 }
 
 template <class Base>
-void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
+void CPNGWindow<Base>::paintEvent(QPaintEvent* /*event*/) {
     const QSize size = m_hRoot->size();
     if (size.isEmpty())
         return;
@@ -436,23 +435,16 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
                                         : QSize(),
     };
     const QImage& background = BackgroundLayer(key);
-    if (m_offscreen.size() != pixels || m_offscreen.devicePixelRatio() != ratio)
-        m_offscreen = WindowPicture(pixels, ratio);
-    std::memcpy(m_offscreen.bits(), background.constBits(),
-                static_cast<std::size_t>(background.sizeInBytes()));
-    {
-        QPainter painter(&m_offscreen);
-        QtGraphics graphics(painter, ScreenUnitsPerInch(m_offscreen));
-        PaintFrameAndContent(graphics);
-    }
-    const auto copy = PlanScreenCopy(event->rect(), size, this->mapTo(m_hRoot, QPoint(0, 0)));
-    if (!copy)
-        return;
+    // Qt's backing store is the off-screen picture: composed at the device pixel ratio, and only the
+    // requested area reaches the screen. Painting into it directly spares a second window-sized picture
+    // and a copy on every paint.
     QPainter screen(this);
+    screen.translate(-QPointF(this->mapTo(m_hRoot, QPoint(0, 0))));
     screen.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRectF source(copy->source.x() * ratio, copy->source.y() * ratio, copy->source.width() * ratio,
-                        copy->source.height() * ratio);
-    screen.drawImage(QRectF(QPointF(copy->target), QSizeF(copy->source.size())), m_offscreen, source);
+    screen.drawImage(QPointF(0, 0), background);
+    screen.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QtGraphics graphics(screen, ScreenUnitsPerInch(*this));
+    PaintFrameAndContent(graphics);
 }
 
 template <class Base>
@@ -469,6 +461,8 @@ template <class Base>
 const QImage& CPNGWindow<Base>::BackgroundLayer(const SkinBackgroundKey& key) {
     if (key == m_backgroundKey && !m_background.isNull())
         return m_background;
+    // The old layer goes first: two window-sized pictures at once would set the program's memory peak.
+    m_background = QImage();
     m_background = WindowPicture(key.pixels, key.ratio);
     m_backgroundKey = key;
     QPainter painter(&m_background);

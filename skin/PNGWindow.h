@@ -175,7 +175,6 @@ private:
 
     // Kept between paints while the size stays: allocating a full-window picture costs more than
     // drawing into one.
-    QImage m_offscreen;
     // The background colour and the smoothly stretched picture change only with the size or the look,
     // and stretching is the dearest step of a paint.
     QImage m_background;
