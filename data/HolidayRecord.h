@@ -20,7 +20,7 @@ struct HolidayRecord {
     std::int32_t year = 0;
     CDosDate date;
     HolidayKind kind = HOLIDAY_WORKDAY;
-    std::u16string text; // the line's description, possibly empty
+    std::u16string text;        // the line's description, possibly empty
     std::uint32_t sequence = 0; // order of acceptance: the list is sorted by date, the file's order kept here
 };
 
