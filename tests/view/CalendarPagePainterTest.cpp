@@ -3,6 +3,7 @@
 #include "data/CalendarDoc.h"
 #include "recording/RecordingFonts.h"
 #include "recording/RecordingGraphics.h"
+#include "support/ShippedCalendar.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,13 +35,6 @@ std::vector<RecordedCall> WithoutFonts(std::vector<RecordedCall> calls) {
             text->font = nullptr;
     }
     return calls;
-}
-
-CCalendarDoc MakeDoc() {
-    DocumentSetup setup;
-    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
-    setup.currentYear = 2015;
-    return CCalendarDoc(setup);
 }
 
 class PagePainterTest : public testing::Test {
@@ -110,7 +104,7 @@ protected:
     NotingFonts fonts;
     RecordingGraphics graphics;
     CalendarPagePainter page{fonts};
-    CCalendarDoc doc = MakeDoc();
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
 };
 
 TEST_F(PagePainterTest, SmallViewLayout) {

@@ -1,6 +1,7 @@
 // The page painted by Qt, read back pixel by pixel: colours of bands, days off, shortened days and the
 // table's boxes where the layout puts them.
 #include "data/CalendarDoc.h"
+#include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 #include "view/PageExport.h"
 
@@ -9,13 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-CCalendarDoc MakeDoc() {
-    DocumentSetup setup;
-    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
-    setup.currentYear = 2015;
-    return CCalendarDoc(setup);
-}
 
 // A colour blended over white with the screen's alpha 0xC8.
 QColor OverWhite(unsigned argb) {
@@ -40,7 +34,7 @@ QImage Export(CCalendarDoc& doc, const PngExportOptions& options) {
 
 // 1200 x 780: colW 36.36, rowH 30, blocks 254 x 210 at x = 36, 326, 616, 907 and y = 45, 300, 555.
 TEST(PageRender, CalendarModeColours) {
-    CCalendarDoc doc = MakeDoc();
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const QImage image = Export(doc, {1200, 780, 1, DISPLAY_CALENDAR});
     ASSERT_EQ(image.size(), QSize(1200, 780));
     ExpectColor(image, 40, 20, OverWhite(0x1A89DF));         // January's band
@@ -51,7 +45,7 @@ TEST(PageRender, CalendarModeColours) {
 }
 
 TEST(PageRender, HoursModeBoxes) {
-    CCalendarDoc doc = MakeDoc();
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const QImage image = Export(doc, {1200, 780, 1, DISPLAY_HOURS});
     // colW 166.67, rowH 35.45: the counts box starts at (166.67, 88.64), the hours box at x = 668.67.
     ExpectColor(image, 170, 92, QColor(0xFF, 0xF2, 0xF2));
@@ -60,14 +54,14 @@ TEST(PageRender, HoursModeBoxes) {
 }
 
 TEST(PageRender, ScaleTwoDoublesThePixels) {
-    CCalendarDoc doc = MakeDoc();
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const QImage image = Export(doc, {600, 390, 2, DISPLAY_CALENDAR});
     ASSERT_EQ(image.size(), QSize(1200, 780));
     ExpectColor(image, 40, 20, OverWhite(0x1A89DF));
 }
 
 TEST(PageExport, UnwritableTargetFailsAndLeavesNothing) {
-    CCalendarDoc doc = MakeDoc();
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const TempDir dir;
     std::string error;
     EXPECT_FALSE(ExportPdf(doc, dir.Path() / "missing" / "page.pdf", {}, error));
@@ -77,7 +71,7 @@ TEST(PageExport, UnwritableTargetFailsAndLeavesNothing) {
 }
 
 TEST(PageExport, PdfIsOnePage) {
-    const CCalendarDoc doc = MakeDoc();
+    const CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const TempDir dir;
     std::string error;
     ASSERT_TRUE(ExportPdf(doc, dir.Path() / "page.pdf", {}, error)) << error;

@@ -1,24 +1,18 @@
 #include "view/PageTooltips.h"
 
 #include "data/CalendarDoc.h"
+#include "support/ShippedCalendar.h"
 #include "view/PageHitTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-CCalendarDoc MakeDoc(int year) {
-    DocumentSetup setup;
-    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
-    setup.currentYear = year;
-    return CCalendarDoc(setup);
-}
-
 // A 1200 x 780 view: blocks 254 x 210, May's at (36, 300); cells 36.29 x 30 under a header row.
 const PageRect VIEW{0, 0, 1200, 780};
 
 TEST(PageHitTest, DaysOfTheShownMonthOnly) {
-    const CCalendarDoc doc = MakeDoc(2015);
+    const CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     const auto may1 = HitTestPage(doc, VIEW, 36 + 4.5F * 254 / 7, 300 + 45);
     ASSERT_TRUE(may1);
     EXPECT_EQ(may1->monthIndex, 4);
@@ -32,7 +26,7 @@ TEST(PageHitTest, DaysOfTheShownMonthOnly) {
 }
 
 TEST(PageHitTest, TableRowsInTableModeOnly) {
-    CCalendarDoc doc = MakeDoc(2015);
+    CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     doc.m_displayMode = DISPLAY_HOURS;
     // rowH = 35.45, yS = 17.73: row i spans yS + (i + 2) rowH.
     const auto first = HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F);
@@ -47,7 +41,7 @@ TEST(PageHitTest, TableRowsInTableModeOnly) {
 }
 
 TEST(PageTooltips, DayKindsAndDescriptions) {
-    const CCalendarDoc doc2015 = MakeDoc(2015);
+    const CCalendarDoc doc2015 = CCalendarDoc(ShippedSetup(2015));
     EXPECT_EQ(DayTooltip(doc2015, 4, 1),
               u"пятница, 1 мая 2015 г.\nпраздничный/нерабочий день\nПраздник Весны и Труда");
     EXPECT_EQ(DayTooltip(doc2015, 4, 3), u"воскресенье, 3 мая 2015 г.\nвыходной день");
@@ -55,7 +49,7 @@ TEST(PageTooltips, DayKindsAndDescriptions) {
     EXPECT_EQ(DayTooltip(doc2015, 3, 30), u"четверг, 30 апреля 2015 г.\nсокращённый предпраздничный день\n"
                                           u"предпраздничный день, на час короче");
     // A Saturday worked in place of a day off, an hour shorter: both records, in the file's order.
-    const CCalendarDoc doc2016 = MakeDoc(2016);
+    const CCalendarDoc doc2016 = CCalendarDoc(ShippedSetup(2016));
     EXPECT_EQ(DayTooltip(doc2016, 1, 20),
               u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый "
               u"предпраздничный\nрабочий день по переносу\nпредпраздничный день, на час "
@@ -63,7 +57,7 @@ TEST(PageTooltips, DayKindsAndDescriptions) {
 }
 
 TEST(PageTooltips, RowShowsHowItsHoursWereMade) {
-    const CCalendarDoc doc = MakeDoc(2015);
+    const CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
     EXPECT_EQ(RowTooltip(doc, 4), u"Апрель: 30 календарных дней, 22 рабочих дня, выходных и праздничных 8, "
                                   u"сокращённых предпраздничных 1\n"
                                   u"40 ч в неделю: 22 рабочих дня × 8 ч − 1 ч = 175 ч\n"
