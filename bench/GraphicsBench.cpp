@@ -6,7 +6,6 @@
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <array>
@@ -27,17 +26,8 @@ constexpr float ROW_UNITS = 26;
 constexpr int BLOCK_ROWS = 3;
 constexpr int BLOCK_COLUMNS = 4;
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "tarvelo_graphics_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 struct YearPage {
     YearPage() {
-        App();
         DocumentSetup setup;
         setup.holidayFile = TARVELO_SOURCE_DIR "/resources/holidays.txt";
         setup.currentYear = YEAR;
@@ -88,5 +78,3 @@ void BM_PaintYearOfMonths(benchmark::State& state) {
 BENCHMARK(BM_PaintYearOfMonths)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
