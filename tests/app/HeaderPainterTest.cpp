@@ -1,7 +1,7 @@
 #include "HeaderPainter.h"
 
 #include "recording/FakeImages.h"
-#include "recording/RecordingFonts.h"
+#include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
 
 #include <algorithm>
@@ -20,24 +20,6 @@ FrameList Frames(int count, unsigned width, unsigned height) {
         frames.push_back(std::make_unique<FakeBitmap>(width, height, i, 0));
     return frames;
 }
-
-// The recording fonts, noting what each font was made as: the header's fonts are gone when its paint
-// returns, but all of one paint's fonts live together, so their addresses are distinct within it.
-class NotingFonts final : public FontFactory {
-public:
-    [[nodiscard]] bool HasFamily(std::string_view family) const override { return fonts.HasFamily(family); }
-    [[nodiscard]] std::optional<std::string> GenericSansSerif() const override {
-        return fonts.GenericSansSerif();
-    }
-    [[nodiscard]] std::unique_ptr<Font> CreateFont(std::string_view family,
-                                                   float emSizePoints) const override {
-        auto font = fonts.CreateFont(family, emSizePoints);
-        made[font.get()] = {std::string(family), emSizePoints};
-        return font;
-    }
-    RecordingFonts fonts;
-    mutable std::map<const Font*, std::pair<std::string, float>> made;
-};
 
 int FrameIndexOf(const ImageCall& call) {
     return dynamic_cast<const FakeBitmap&>(*call.image).OriginX();

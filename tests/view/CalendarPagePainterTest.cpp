@@ -1,7 +1,7 @@
 #include "view/CalendarPagePainter.h"
 
 #include "data/CalendarDoc.h"
-#include "recording/RecordingFonts.h"
+#include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
 #include "support/ShippedCalendar.h"
 
@@ -11,22 +11,6 @@
 namespace {
 
 constexpr float TOLERANCE = 0.01F;
-
-// The recording fonts, also noting the size of every font made: page fonts live only while drawn.
-class NotingFonts final : public FontFactory {
-public:
-    [[nodiscard]] bool HasFamily(std::string_view family) const override { return fonts.HasFamily(family); }
-    [[nodiscard]] std::optional<std::string> GenericSansSerif() const override {
-        return fonts.GenericSansSerif();
-    }
-    [[nodiscard]] std::unique_ptr<Font> CreateFont(std::string_view family,
-                                                   float emSizePoints) const override {
-        made.push_back(emSizePoints);
-        return fonts.CreateFont(family, emSizePoints);
-    }
-    RecordingFonts fonts;
-    mutable std::vector<float> made;
-};
 
 // Calls with their fonts forgotten: fonts made for one paint may share an address with earlier ones.
 std::vector<RecordedCall> WithoutFonts(std::vector<RecordedCall> calls) {
@@ -199,8 +183,8 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     EXPECT_EQ(footer[0].brush.color, 0xFFC8C8C8);
     EXPECT_EQ(footer[0].format.alignment, StringAlignment::Far);
     // The title's 16-point and the footer's 6-point font, made for this page only.
-    EXPECT_NE(std::find(fonts.made.begin(), fonts.made.end(), 16.0F), fonts.made.end());
-    EXPECT_NE(std::find(fonts.made.begin(), fonts.made.end(), 6.0F), fonts.made.end());
+    EXPECT_TRUE(fonts.MadeSize(16));
+    EXPECT_TRUE(fonts.MadeSize(6));
 
     EXPECT_EQ(page.m_titleFontSize, 10);
     EXPECT_EQ(page.m_dayFontSize, 8);
