@@ -10,8 +10,10 @@
 #include "view/CalendarPagePainter.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QString>
 #include <QUrl>
@@ -37,10 +39,13 @@ const Bitmap* Glyph(const FrameList& glyphs, std::size_t index) {
 QIcon AppIcon() {
     QIcon icon;
     for (const int size : tarvelo::kAppIconSizes) {
+        if (size > tarvelo::kWindowIconMaxSize)
+            continue;
         const QString path = QString::fromLatin1(tarvelo::kAppIconPrefix.data(),
                                                  static_cast<qsizetype>(tarvelo::kAppIconPrefix.size())) +
                              QString::number(size);
-        icon.addFile(path, QSize(size, size));
+        // Named as PNG: the resource paths carry no suffix, and guessing would load every image plugin.
+        icon.addPixmap(QPixmap::fromImage(QImage(path, "PNG")));
     }
     return icon;
 }

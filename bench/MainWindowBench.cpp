@@ -23,7 +23,9 @@ void MainWindowPaint(benchmark::State& state) {
     dialog.resize(width, height);
     dialog.OnInitDialog();
     QImage surface(width, height, QImage::Format_RGB32);
-    dialog.render(&surface); // the first paint makes the off-screen picture and the fonts
+    // The first two paints make the fonts and the kept background layer.
+    dialog.render(&surface);
+    dialog.render(&surface);
     for (auto _ : state)
         dialog.render(&surface);
 }

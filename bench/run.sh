@@ -8,10 +8,9 @@ for bench in build-bench/bin/*_bench; do
     "$bench" --benchmark_format=csv --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null
 done | python3 -c '
 import csv, sys
-rows = [r for r in csv.reader(l for l in sys.stdin if not l.startswith("name,") or True)]
 header = None
-print(f"{\"benchmark\":<48} {\"time\":>12} {\"unit\":>5} {\"throughput\":>14}")
-for r in rows:
+print("{:<48} {:>12} {:>5} {:>14}".format("benchmark", "time", "unit", "throughput"))
+for r in csv.reader(sys.stdin):
     if r and r[0] == "name":
         header = r
         continue
@@ -19,6 +18,6 @@ for r in rows:
         continue
     d = dict(zip(header, r))
     mbs = d.get("bytes_per_second") or ""
-    mbs = f"{float(mbs)/1e6:.0f} MB/s" if mbs else ""
-    print(f"{d[\"name\"][:-7]:<48} {float(d[\"real_time\"]):>12.3f} {d[\"time_unit\"]:>5} {mbs:>14}")
+    mbs = "{:.0f} MB/s".format(float(mbs) / 1e6) if mbs else ""
+    print("{:<48} {:>12.3f} {:>5} {:>14}".format(d["name"][:-7], float(d["real_time"]), d["time_unit"], mbs))
 '

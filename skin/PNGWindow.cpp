@@ -416,7 +416,7 @@ void CPNGWindow<Base>::resizeEvent(QResizeEvent* event) {
 }
 
 template <class Base>
-void CPNGWindow<Base>::paintEvent(QPaintEvent* /*event*/) {
+void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
     const QSize size = m_hRoot->size();
     if (size.isEmpty())
         return;
@@ -434,15 +434,13 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* /*event*/) {
                                                 static_cast<int>(m_bgImage.bitmap->Height()))
                                         : QSize(),
     };
-    const QImage& background = BackgroundLayer(key);
     // Qt's backing store is the off-screen picture: composed at the device pixel ratio, and only the
     // requested area reaches the screen. Painting into it directly spares a second window-sized picture
     // and a copy on every paint.
     QPainter screen(this);
     screen.translate(-QPointF(this->mapTo(m_hRoot, QPoint(0, 0))));
-    screen.setCompositionMode(QPainter::CompositionMode_Source);
-    screen.drawImage(QPointF(0, 0), background);
-    screen.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const bool wholeWindow = event->region() == QRegion(this->rect());
+    PaintBackground(screen, key, wholeWindow);
     QtGraphics graphics(screen, ScreenUnitsPerInch(*this));
     PaintFrameAndContent(graphics);
 }
@@ -458,20 +456,32 @@ QImage CPNGWindow<Base>::WindowPicture(const QSize& pixels, qreal ratio) const {
 }
 
 template <class Base>
-const QImage& CPNGWindow<Base>::BackgroundLayer(const SkinBackgroundKey& key) {
-    if (key == m_backgroundKey && !m_background.isNull())
-        return m_background;
-    // The old layer goes first: two window-sized pictures at once would set the program's memory peak.
-    m_background = QImage();
-    m_background = WindowPicture(key.pixels, key.ratio);
-    m_backgroundKey = key;
-    QPainter painter(&m_background);
+void CPNGWindow<Base>::PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow) {
+    if (key != m_backgroundKey) {
+        m_background = QImage();
+        m_backgroundKey = key;
+    } else if (m_background.isNull() && wholeWindow) {
+        m_background = WindowPicture(key.pixels, key.ratio);
+        QPainter layer(&m_background);
+        DrawBackground(layer, key, ScreenUnitsPerInch(m_background));
+    }
+    if (m_background.isNull()) {
+        DrawBackground(screen, key, ScreenUnitsPerInch(*this));
+        return;
+    }
+    screen.setCompositionMode(QPainter::CompositionMode_Source);
+    screen.drawImage(QPointF(0, 0), m_background);
+    screen.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+template <class Base>
+void CPNGWindow<Base>::DrawBackground(QPainter& painter, const SkinBackgroundKey& key,
+                                      double unitsPerInch) const {
     // What the platform's erase would show where the skin paints no background of its own.
     if (!key.fill)
         painter.fillRect(QRect(QPoint(0, 0), m_hRoot->size()), QColor(key.erase));
-    QtGraphics graphics(painter, ScreenUnitsPerInch(m_background));
+    QtGraphics graphics(painter, unitsPerInch);
     PaintSkinBackground(graphics, Look(), m_hRoot->width(), m_hRoot->height());
-    return m_background;
 }
 
 template <class Base>

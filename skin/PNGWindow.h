@@ -27,6 +27,7 @@
 
 class QEvent;
 class QMouseEvent;
+class QPainter;
 class QPaintEvent;
 class QResizeEvent;
 class QTimerEvent;
@@ -170,13 +171,13 @@ private:
     void PaintFrameAndContent(Graphics& graphics);
     // A picture of the root's size at `ratio` device pixels per pixel, fonts at this window's resolution.
     [[nodiscard]] QImage WindowPicture(const QSize& pixels, qreal ratio) const;
-    // The background layer of `key`, drawn again only when the key changed.
-    const QImage& BackgroundLayer(const SkinBackgroundKey& key);
+    // The background colour and the smoothly stretched picture, from the kept layer when there is one.
+    void PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow);
+    void DrawBackground(QPainter& painter, const SkinBackgroundKey& key, double unitsPerInch) const;
 
-    // Kept between paints while the size stays: allocating a full-window picture costs more than
-    // drawing into one.
-    // The background colour and the smoothly stretched picture change only with the size or the look,
-    // and stretching is the dearest step of a paint.
+    // The background layer, made once the same look is painted whole a second time: the first frame and
+    // every step of a live resize draw straight into the window, since a fresh window-sized picture costs
+    // more to allocate than the stretch itself, while repeated whole paints (years, modes) copy it.
     QImage m_background;
     SkinBackgroundKey m_backgroundKey;
     // Where a press in the body was made (screen), until the pointer travels and the move starts.

@@ -115,6 +115,11 @@ TEST_F(CalendarDlgTest, FirstPaintLaysOutTheHeaderAroundTheCurrentYear) {
     EXPECT_GE(YearIndex(2017), 0);
 }
 
+TEST_F(CalendarDlgTest, WindowIconOffersTheSizesUpTo128) {
+    const QList<QSize> sizes = dialog.windowIcon().availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+}
+
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {
     const QPoint calendarTab = Centre(dialog.Layout().tabCalendar);
     const QPoint hoursTab = Centre(dialog.Layout().tabHours);
@@ -209,6 +214,9 @@ TEST_F(CalendarDlgTest, LongSessionKeepsItsMemory) {
             Settle();
         }
     };
+    // Warmed up twice: the second round paints years at a size already shown, where the window first keeps
+    // its background layer.
+    session(4, 4, static_cast<int>(sizes.size()));
     session(4, 4, static_cast<int>(sizes.size()));
     const long before = ResidentBytes();
     session(200, 100, 50);

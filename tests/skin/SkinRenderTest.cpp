@@ -86,4 +86,28 @@ TEST_F(SkinRender, LookAndSizeChangesReachTheScreen) {
               window.palette().color(QPalette::Window).rgb() | 0xFF000000u);
 }
 
+TEST_F(SkinRender, StretchedPictureLooksTheSameDrawnStraightOrFromTheKeptLayer) {
+    // A picture with detail in both directions, so a different filter or offset would show.
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 30, y * 40, (x + y) * 15));
+    }
+    window.SetBackgroundImage(LoadedImage{std::make_unique<QtBitmap>(picture), 8, 6});
+    // The first whole paint of a look draws straight, the second keeps the layer, the third copies it.
+    const QImage straight = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage layered = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage copied = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(straight, layered);
+    EXPECT_EQ(straight, copied);
+    // Parts repainted from the layer, and straight after a size change, match the whole straight paint.
+    const QRect part(200, 150, 50, 40);
+    const QImage expected = straight.copy(QRect(part.topLeft() * SCALE, part.size() * SCALE));
+    EXPECT_EQ(window.grab(part).toImage().convertToFormat(QImage::Format_RGB32), expected) << "layer";
+    window.resize(601, 400);
+    window.grab();
+    window.resize(600, 400);
+    EXPECT_EQ(window.grab(part).toImage().convertToFormat(QImage::Format_RGB32), expected) << "straight";
+}
+
 } // namespace

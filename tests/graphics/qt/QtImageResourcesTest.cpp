@@ -110,6 +110,19 @@ TEST_F(DecodedStrip, UndecodableBytesGiveAnEmptyPicture) {
     EXPECT_EQ(bitmap->CloneArea(0, 0, 1, 1), nullptr);
 }
 
+TEST_F(DecodedStrip, PicturesOfOtherFormatsAreStillRecognised) {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    const auto bitmap = decoder.Decode(std::as_bytes(std::span(bmp.constData(), bmp.size())));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->Width(), 3u);
+    EXPECT_EQ(bitmap->Height(), 2u);
+}
+
 // --- the program's own pictures ---
 
 struct ProgramPictures : testing::Test {
