@@ -43,13 +43,13 @@ public:
 
     void Check(const LineSplitter::Line& line) {
         const std::string_view bytes = line.bytes.substr(0, line.bytes.find('\0'));
-        const ParsedHolidayLine parsed = ParseHolidayLine(line.bytes);
+        const ParsedHolidayLine parsed = ParseHolidayLine(bytes);
         LineVerdict verdict;
         verdict.textLine = line.textLine;
         verdict.continued = line.continued;
         verdict.text = ToUtf8(DecodeLinePart(bytes, bytes));
         verdict.outcome = parsed.outcome;
-        Explain(parsed, line.textLine, verdict);
+        Explain(parsed, bytes, line.textLine, verdict);
         if (line.cut)
             verdict.warnings.push_back(
                 Format("the line is longer than %zu bytes: it is cut here, the next byte is "
@@ -68,7 +68,9 @@ private:
         return m_final.contains(HolidayKey(year, month, day, kind));
     }
 
-    void Explain(const ParsedHolidayLine& parsed, std::uint64_t textLine, LineVerdict& verdict) {
+    // `bytes` is the line as read, NUL-cut: it decides the encoding of the description within it.
+    void Explain(const ParsedHolidayLine& parsed, std::string_view bytes, std::uint64_t textLine,
+                 LineVerdict& verdict) {
         const std::string keyword =
             parsed.keyword < HOLIDAY_KEYWORD_COUNT ? std::string(HOLIDAY_KEYWORDS[parsed.keyword]) : "";
         switch (parsed.outcome) {
@@ -115,7 +117,7 @@ private:
                                          HOLIDAY_MAX_YEAR);
             return;
         case HolidayLineOutcome::Dated:
-            ExplainDated(parsed, keyword, textLine, verdict);
+            ExplainDated(parsed, keyword, bytes, textLine, verdict);
             return;
         }
     }
@@ -129,8 +131,8 @@ private:
                        keyword.c_str(), parsed.keywordPos + 1));
     }
 
-    void ExplainDated(const ParsedHolidayLine& parsed, const std::string& keyword, std::uint64_t textLine,
-                      LineVerdict& verdict) {
+    void ExplainDated(const ParsedHolidayLine& parsed, const std::string& keyword, std::string_view bytes,
+                      std::uint64_t textLine, LineVerdict& verdict) {
         const std::string date = DateText(parsed.day, parsed.month, parsed.year);
         const auto key = HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind);
         if (const auto [it, inserted] = m_firstLine.try_emplace(key, textLine); !inserted) {
@@ -140,7 +142,7 @@ private:
                                      HolidayKindName(parsed.kind), date.c_str());
             return;
         }
-        const std::string text = ToUtf8(DecodeLinePart(verdict.text, parsed.description));
+        const std::string text = ToUtf8(DecodeLinePart(bytes, parsed.description));
         verdict.meaning = Format("%s on %s", HolidayKindName(parsed.kind), date.c_str());
         if (!text.empty())
             verdict.meaning += ", \"" + text + "\"";

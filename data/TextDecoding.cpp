@@ -104,17 +104,8 @@ std::u16string DecodeWindows1251(std::string_view bytes) {
     return out;
 }
 
-std::u16string DecodeLinePart(std::string_view line, std::string_view bytes) {
-    // `bytes` lies within `line`: validate the rest of the line, and decode `bytes` while validating it.
-    const auto offset = static_cast<std::size_t>(bytes.data() - line.data());
-    const bool inside = bytes.data() >= line.data() && offset + bytes.size() <= line.size();
-    if (!inside)
-        return IsValidUtf8(line) ? DecodeUtf8(bytes) : DecodeWindows1251(bytes);
-    if (!IsValidUtf8(line.substr(0, offset)) || !IsValidUtf8(line.substr(offset + bytes.size())))
-        return DecodeWindows1251(bytes);
-    if (!IsValidUtf8(bytes))
-        return DecodeWindows1251(bytes);
-    return DecodeUtf8(bytes);
+std::u16string DecodeLinePart(std::string_view line, std::string_view part) {
+    return IsValidUtf8(line) ? DecodeUtf8(part) : DecodeWindows1251(part);
 }
 
 std::string ToUtf8(std::u16string_view text) {

@@ -9,7 +9,7 @@
 [[nodiscard]] std::u16string DecodeUtf8(std::string_view validUtf8);
 [[nodiscard]] std::u16string DecodeWindows1251(std::string_view bytes);
 
-// Decodes `bytes`, choosing the encoding by the validity of the whole `line` that holds them.
-[[nodiscard]] std::u16string DecodeLinePart(std::string_view line, std::string_view bytes);
+// Decodes `part` of `line` in the encoding the whole line is in.
+[[nodiscard]] std::u16string DecodeLinePart(std::string_view line, std::string_view part);
 
 [[nodiscard]] std::string ToUtf8(std::u16string_view text);

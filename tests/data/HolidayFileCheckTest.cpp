@@ -37,6 +37,15 @@ TEST(HolidayFileCheck, CleanFileHasNoProblems) {
     EXPECT_EQ(run.verdicts[3].meaning, "day off on 01.01.2015, \"Новый год\" (Thursday)");
 }
 
+TEST(HolidayFileCheck, DescriptionsAreDecodedAsTheirLineIs) {
+    // "День" in Windows-1251 and in UTF-8: the line as a whole decides.
+    const CheckRun run = Check("-09.05.2015 \xC4\xE5\xED\xFC\n-11.05.2015 День\n");
+    ASSERT_EQ(run.verdicts.size(), 2u);
+    EXPECT_EQ(run.verdicts[0].text, "-09.05.2015 День");
+    EXPECT_EQ(run.verdicts[0].meaning, "day off on 09.05.2015, \"День\" (Saturday)");
+    EXPECT_EQ(run.verdicts[1].meaning, "day off on 11.05.2015, \"День\" (Monday)");
+}
+
 TEST(HolidayFileCheck, ExplainsEachSkipReasonWithLineNumbers) {
     const CheckRun run = Check("x\r\nMONDAY\r\n-aa\r\n-32.01.2015\r\n-01.13.2015\r\n-01.01.2300\r\n"
                                "-01.01.2015\r\n-01.01.2015 again\r\n");
