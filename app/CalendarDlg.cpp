@@ -113,8 +113,7 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
     if (m_pDoc) {
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
         // Honest about a year the holiday file knows nothing of: only the weekly days off count.
-        if (!m_pDoc->HasRecordsFor(m_pDoc->m_year))
-            note = NoHolidayDataNote(m_pDoc->m_year);
+        note = HolidayDataNote(*m_pDoc);
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
@@ -166,10 +165,7 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
         m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT_PREVIEW);
         return true;
     case WindowCommand::ToggleMaximize:
-        if (IsMaximized())
-            Restore();
-        else
-            Maximize();
+        ToggleMaximize();
         return true;
     case WindowCommand::None:
         break;
@@ -189,7 +185,7 @@ void CCalendarDlg::wheelEvent(QWheelEvent* event) {
     const QPointF at = event->position();
     const bool overYears =
         std::any_of(m_selector.rects.begin(), m_selector.rects.end(), [&at](const RectF& r) {
-            return at.x() >= r.X && at.x() < r.X + r.Width && at.y() >= r.Y && at.y() < r.Y + r.Height;
+            return Contains(r, static_cast<float>(at.x()), static_cast<float>(at.y()));
         });
     const int steps = event->angleDelta().y() / 120;
     if (!m_pDoc || !overYears || steps == 0) {

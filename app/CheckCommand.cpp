@@ -39,11 +39,11 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
     if (commandLine.holidays) {
         file = HolidayFileCandidate{*commandLine.holidays, HolidayFileSource::CommandLine};
     } else {
-        file = FindHolidayFile(LookupEnvironment::FromProcess());
+        const LookupEnvironment environment = LookupEnvironment::FromProcess();
+        file = FindHolidayFile(environment);
         if (!file) {
             err << "tarvelo: no holiday file found; looked for:\n";
-            for (const HolidayFileCandidate& candidate :
-                 HolidayFileCandidates(LookupEnvironment::FromProcess()))
+            for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
                 err << "  " << candidate.path.string() << '\n';
             err << "Without one the calendar has Saturday and Sunday off and no holidays.\n";
             return EXIT_USAGE;

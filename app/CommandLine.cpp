@@ -1,9 +1,11 @@
 #include "CommandLine.h"
 
 #include "ProductInfo.h"
+#include "data/CalendarDoc.h"
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -40,24 +42,39 @@ struct Parser {
         return args[++index];
     }
 
-    bool ParseYear(const std::string& text) {
-        int year = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-            return Fail("--year needs a whole number, not \"" + text + "\"");
-        if (year < MIN_COMMAND_LINE_YEAR || year > MAX_COMMAND_LINE_YEAR)
-            return Fail("--year " + text + " is outside " + std::to_string(MIN_COMMAND_LINE_YEAR) + ".." +
-                        std::to_string(MAX_COMMAND_LINE_YEAR));
-        result.year = year;
-        return true;
-    }
-
     static std::optional<int> ParseInt(const std::string& text) {
         int value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (text.empty() || ec != std::errc() || end != text.data() + text.size())
             return std::nullopt;
         return value;
+    }
+
+    bool ParseYear(const std::string& text) {
+        const auto year = ParseInt(text);
+        if (!year)
+            return Fail("--year needs a whole number, not \"" + text + "\"");
+        if (*year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
+            return Fail("--year " + text + " is outside " + std::to_string(MIN_COMMAND_LINE_YEAR) + ".." +
+                        std::to_string(MAX_COMMAND_LINE_YEAR));
+        result.year = *year;
+        return true;
+    }
+
+    // The value of `name` among the words `choices` offers, or a failure listing them.
+    template <class T, std::size_t N>
+    bool ParseChoice(std::string_view name, const std::string& text,
+                     const std::pair<std::string_view, T> (&choices)[N], T& out) {
+        for (const auto& [word, value] : choices) {
+            if (text == word) {
+                out = value;
+                return true;
+            }
+        }
+        std::string offered(choices[0].first);
+        for (std::size_t i = 1; i < N; ++i)
+            offered += (i + 1 == N ? " or " : ", ") + std::string(choices[i].first);
+        return Fail(std::string(name) + " is " + offered + ", not \"" + text + "\"");
     }
 
     bool ParseSize(const std::string& text) {
@@ -68,8 +85,8 @@ struct Parser {
             *height > MAX_PICTURE_SIDE)
             return Fail("--size needs WIDTHxHEIGHT in pixels, 1.." + std::to_string(MAX_PICTURE_SIDE) +
                         ", not \"" + text + "\"");
-        result.width = *width;
-        result.height = *height;
+        result.png.width = *width;
+        result.png.height = *height;
         return true;
     }
 
@@ -126,7 +143,7 @@ struct Parser {
         if (name == "--png")
             return ParseOutput(CommandLine::Command::Png, name, inlineValue);
         if (name == "--landscape") {
-            result.landscape = true;
+            result.pdf.landscape = true;
             seenPdfOption = true;
             return noValue();
         }
@@ -135,28 +152,18 @@ struct Parser {
             if (!value)
                 return false;
             seenPdfOption = true;
-            if (*value == "A4")
-                result.pageSize = CommandLine::PageSize::A4;
-            else if (*value == "Letter")
-                result.pageSize = CommandLine::PageSize::Letter;
-            else if (*value == "A3")
-                result.pageSize = CommandLine::PageSize::A3;
-            else
-                return Fail("--page-size is A4, Letter or A3, not \"" + *value + "\"");
-            return true;
+            static constexpr std::pair<std::string_view, ExportPageSize> SIZES[] = {
+                {"A4", ExportPageSize::A4}, {"Letter", ExportPageSize::Letter}, {"A3", ExportPageSize::A3}};
+            return ParseChoice(name, *value, SIZES, result.pdf.pageSize);
         }
         if (name == "--mode") {
             const auto value = Value(name, inlineValue);
             if (!value)
                 return false;
             seenPngOption = true;
-            if (*value == "calendar")
-                result.mode = 0;
-            else if (*value == "hours")
-                result.mode = 1;
-            else
-                return Fail("--mode is calendar or hours, not \"" + *value + "\"");
-            return true;
+            static constexpr std::pair<std::string_view, int> MODES[] = {{"calendar", DISPLAY_CALENDAR},
+                                                                         {"hours", DISPLAY_HOURS}};
+            return ParseChoice(name, *value, MODES, result.png.displayMode);
         }
         if (name == "--size") {
             const auto value = Value(name, inlineValue);
@@ -172,7 +179,7 @@ struct Parser {
             if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
                 return Fail("--scale is a whole number 1.." + std::to_string(MAX_PICTURE_SCALE) + ", not \"" +
                             *value + "\"");
-            result.scale = *scale;
+            result.png.scale = *scale;
             return true;
         }
         if (name == "--year") {
@@ -226,6 +233,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
+    const PngExportOptions png;
     return "Usage: tarvelo [OPTION]...\n"
            "Production calendar: working days, days off, shortened days and working-time norms of a year.\n"
            "\n"
@@ -235,7 +243,10 @@ std::string UsageText() {
            "  --pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]\n"
            "                     write the printed page of year Y as a PDF\n"
            "  --png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]\n"
-           "                     write the view's picture (default 1200x780, scale 1; 2 for HiDPI)\n"
+           "                     write the view's picture (default " +
+           std::to_string(png.width) + "x" + std::to_string(png.height) + ", scale " +
+           std::to_string(png.scale) +
+           "; 2 for HiDPI)\n"
            "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
            "  --year Y           the year to show, 1900..3000\n"
            "  --csv              print the table as comma-separated values\n"

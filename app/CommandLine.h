@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/ExportOptions.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,7 +10,6 @@
 // What the user asked for on the command line.
 struct CommandLine {
     enum class Command { Window, Table, Check, Help, Version, Pdf, Png };
-    enum class PageSize { A4, Letter, A3 };
 
     Command command = Command::Window;
     std::optional<int> year;
@@ -16,12 +17,8 @@ struct CommandLine {
     bool csv = false;
 
     std::filesystem::path output; // the FILE of --pdf or --png
-    PageSize pageSize = PageSize::A4;
-    bool landscape = false;
-    int mode = 0; // --mode calendar (0) or hours (1)
-    int width = 1200;
-    int height = 780;
-    int scale = 1;
+    PdfExportOptions pdf;         // --page-size, --landscape
+    PngExportOptions png;         // --mode, --size, --scale
 };
 
 struct ParsedCommandLine {

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int EXIT_WRITE_FAILED = 1;
 
-ExportPageSize PageSizeOf(CommandLine::PageSize size) {
-    switch (size) {
-    case CommandLine::PageSize::Letter:
-        return ExportPageSize::Letter;
-    case CommandLine::PageSize::A3:
-        return ExportPageSize::A3;
-    case CommandLine::PageSize::A4:
-        break;
-    }
-    return ExportPageSize::A4;
-}
-
 // The program writes no log: Qt's own diagnostics (a missing runtime directory and the like) are dropped,
 // and only the command's result is reported.
 void DropQtMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
@@ -38,12 +26,9 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     std::string error;
     bool written = false;
     if (commandLine.command == CommandLine::Command::Pdf) {
-        written = ExportPdf(*doc, commandLine.output,
-                            {PageSizeOf(commandLine.pageSize), commandLine.landscape}, error);
+        written = ExportPdf(*doc, commandLine.output, commandLine.pdf, error);
     } else {
-        const PngExportOptions options{commandLine.width, commandLine.height, commandLine.scale,
-                                       commandLine.mode};
-        written = ExportPng(*doc, commandLine.output, options, error);
+        written = ExportPng(*doc, commandLine.output, commandLine.png, error);
     }
     if (written)
         return 0;

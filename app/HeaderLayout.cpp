@@ -65,10 +65,6 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int 
     return layout;
 }
 
-bool Contains(const RectF& rect, float x, float y) {
-    return rect.X <= x && x < rect.X + rect.Width && rect.Y <= y && y < rect.Y + rect.Height;
-}
-
 WindowRect TruncatedRect(const RectF& rect) {
     return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.X + rect.Width),
             static_cast<int>(rect.Y + rect.Height)};

@@ -40,8 +40,5 @@ inline constexpr float HEADER_ROW_HEIGHT = 40; // the row of the tabs and the ye
 // picks the active tab, which stands 2 pixels higher and is 2 pixels taller.
 [[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int displayMode);
 
-// A point is inside when X <= x < X + Width and Y <= y < Y + Height.
-[[nodiscard]] bool Contains(const RectF& rect, float x, float y);
-
 // The rectangle in whole pixels, each edge truncated toward zero, as invalidated on screen.
 [[nodiscard]] WindowRect TruncatedRect(const RectF& rect);

@@ -1,5 +1,5 @@
-// One whole paint of the main window: the off-screen composition of the skin and the header, the view's
-// page on top, and the copy to the window's surface.
+// One whole paint of the main window: the skin with its kept background layer, the header, and the view's
+// page on top.
 #include "CalendarDlg.h"
 #include "data/CalendarDoc.h"
 

@@ -1,5 +1,5 @@
 // One whole paint of the skinned window as the main window sets it up (background picture, fill, edge
-// lines, title, caption glyphs): the off-screen composition and the copy to the window's surface.
+// lines, title, caption glyphs), from the kept background layer and, while resizing, without it.
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"

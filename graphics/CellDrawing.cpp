@@ -110,6 +110,9 @@ void DrawCellGrid(Graphics& graphics, const RectF& rect, const CellGrid& grid) {
 }
 
 void DrawCellBorder(Graphics& graphics, const RectF& rect, const CellBorder& border) {
+    // Most cells have no border: spare them the smoothing switch.
+    if (border.widthTop == 0 && border.widthBottom == 0 && border.widthLeft == 0 && border.widthRight == 0)
+        return;
     const BorderCorners c{rect.X,
                           rect.Y,
                           rect.X + rect.Width - 1,

@@ -20,3 +20,8 @@ struct RectF {
     float Height = 0;
     friend bool operator==(const RectF&, const RectF&) = default;
 };
+
+// A point is inside when X <= x < X + Width and Y <= y < Y + Height.
+[[nodiscard]] constexpr bool Contains(const RectF& rect, float x, float y) {
+    return rect.X <= x && x < rect.X + rect.Width && rect.Y <= y && y < rect.Y + rect.Height;
+}

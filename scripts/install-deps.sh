@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    xvfb openbox xdotool x11-apps x11-utils imagemagick poppler-utils
+    xvfb openbox xdotool x11-utils imagemagick poppler-utils
 )
 
 missing=()

@@ -26,7 +26,6 @@ const QColor STATIC_TEXT_COLOR(60, 60, 60);
 constexpr int CONTENT_INSET = 2;
 // A point no button contains: where the pointer is once it has left the window.
 constexpr QPoint OUTSIDE_WINDOW(-1, -1);
-constexpr double METERS_PER_INCH = 0.0254;
 // How far (in pixels, across plus down) the pointer travels with the button held before a press in the
 // body moves the window: a click's own jitter does not.
 constexpr int MOVE_START_DISTANCE = 3;
@@ -446,27 +445,18 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
 }
 
 template <class Base>
-QImage CPNGWindow<Base>::WindowPicture(const QSize& pixels, qreal ratio) const {
-    QImage picture(pixels, QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    // Fonts take the window's resolution, as on the window itself.
-    picture.setDotsPerMeterX(qRound(this->logicalDpiX() / METERS_PER_INCH));
-    picture.setDotsPerMeterY(qRound(this->logicalDpiY() / METERS_PER_INCH));
-    return picture;
-}
-
-template <class Base>
 void CPNGWindow<Base>::PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow) {
     if (key != m_backgroundKey) {
         m_background = QImage();
         m_backgroundKey = key;
     } else if (m_background.isNull() && wholeWindow) {
-        m_background = WindowPicture(key.pixels, key.ratio);
+        m_background = QImage(key.pixels, QImage::Format_RGB32);
+        m_background.setDevicePixelRatio(key.ratio);
         QPainter layer(&m_background);
-        DrawBackground(layer, key, ScreenUnitsPerInch(m_background));
+        DrawBackground(layer, key);
     }
     if (m_background.isNull()) {
-        DrawBackground(screen, key, ScreenUnitsPerInch(*this));
+        DrawBackground(screen, key);
         return;
     }
     screen.setCompositionMode(QPainter::CompositionMode_Source);
@@ -475,12 +465,12 @@ void CPNGWindow<Base>::PaintBackground(QPainter& screen, const SkinBackgroundKey
 }
 
 template <class Base>
-void CPNGWindow<Base>::DrawBackground(QPainter& painter, const SkinBackgroundKey& key,
-                                      double unitsPerInch) const {
+void CPNGWindow<Base>::DrawBackground(QPainter& painter, const SkinBackgroundKey& key) const {
     // What the platform's erase would show where the skin paints no background of its own.
     if (!key.fill)
         painter.fillRect(QRect(QPoint(0, 0), m_hRoot->size()), QColor(key.erase));
-    QtGraphics graphics(painter, unitsPerInch);
+    // No text is drawn here, so the resolution only completes the surface.
+    QtGraphics graphics(painter, ScreenUnitsPerInch(*this));
     PaintSkinBackground(graphics, Look(), m_hRoot->width(), m_hRoot->height());
 }
 

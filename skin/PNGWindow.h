@@ -86,6 +86,8 @@ public:
     // Back to the rectangle the window had before Maximize.
     void Restore();
     [[nodiscard]] bool IsMaximized() const { return m_bMaximized; }
+    // Maximises or restores as the maximise button does, switching the button's look along.
+    void ToggleMaximize();
 
     // Button rectangles as last laid out by a paint (empty before the first).
     [[nodiscard]] const SkinButton& MinimizeButton() const { return m_btnMinimize; }
@@ -159,7 +161,6 @@ protected:
 
 private:
     [[nodiscard]] bool IsOnCaptionButton(int x, int y) const;
-    void ToggleMaximize();
     void StartResize(ResizeMode mode, int offsetX, int offsetY);
     void StopResize();
     void StartMove(const QPoint& globalPointer);
@@ -169,11 +170,9 @@ private:
     [[nodiscard]] SkinLook Look() const;
     // Everything a paint puts over the background: edge lines, title, buttons, grip, content.
     void PaintFrameAndContent(Graphics& graphics);
-    // A picture of the root's size at `ratio` device pixels per pixel, fonts at this window's resolution.
-    [[nodiscard]] QImage WindowPicture(const QSize& pixels, qreal ratio) const;
     // The background colour and the smoothly stretched picture, from the kept layer when there is one.
     void PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow);
-    void DrawBackground(QPainter& painter, const SkinBackgroundKey& key, double unitsPerInch) const;
+    void DrawBackground(QPainter& painter, const SkinBackgroundKey& key) const;
 
     // The background layer, made once the same look is painted whole a second time: the first frame and
     // every step of a live resize draw straight into the window, since a fresh window-sized picture costs

@@ -74,6 +74,10 @@ std::u16string NoHolidayDataNote(int year) {
            u" год: учтены только выходные";
 }
 
+std::u16string HolidayDataNote(const CCalendarDoc& doc) {
+    return doc.HasRecordsFor(doc.m_year) ? std::u16string() : NoHolidayDataNote(doc.m_year);
+}
+
 std::u16string FooterText() {
     return u"Сформирован в программе Tarvelo: " + Ascii(TARVELO_WEBSITE);
 }
@@ -98,9 +102,8 @@ void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, con
         return;
     MonthColorTable colors = MONTH_COLORS;
     const bool printing = printer != nullptr;
-    const std::u16string note =
-        doc->HasRecordsFor(doc->m_year) ? std::u16string() : NoHolidayDataNote(doc->m_year);
-    const PageRect page = printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year, note) : client;
+    const PageRect page =
+        printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year, HolidayDataNote(*doc)) : client;
     if (doc->m_displayMode == DISPLAY_CALENDAR || printing)
         DrawYearCalendar(graphics, *doc, page, printing, colors);
     if (doc->m_displayMode == DISPLAY_HOURS || printing)

@@ -59,3 +59,5 @@ private:
 [[nodiscard]] std::u16string FooterText();
 // Shown, on screen and on paper, for a year of which the holiday file holds no dated record.
 [[nodiscard]] std::u16string NoHolidayDataNote(int year);
+// That note for the document's year, or nothing when the file knows the year.
+[[nodiscard]] std::u16string HolidayDataNote(const CCalendarDoc& doc);

@@ -1,23 +1,11 @@
 #pragma once
 
+#include "ExportOptions.h"
+
 #include <filesystem>
 #include <string>
 
 class CCalendarDoc;
-
-enum class ExportPageSize { A4, Letter, A3 };
-
-struct PdfExportOptions {
-    ExportPageSize pageSize = ExportPageSize::A4;
-    bool landscape = false;
-};
-
-struct PngExportOptions {
-    int width = 1200; // logical pixels
-    int height = 780;
-    int scale = 1; // device pixels per logical pixel (2 for HiDPI)
-    int displayMode = 0;
-};
 
 // The printed page as a one-page PDF, painted exactly as it prints. The file appears whole or not at all;
 // false with a message in `error` when it cannot be written. Needs a QGuiApplication.

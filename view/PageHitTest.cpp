@@ -7,15 +7,11 @@
 
 namespace {
 
-bool Inside(const RectF& rect, float x, float y) {
-    return x >= rect.X && x < rect.X + rect.Width && y >= rect.Y && y < rect.Y + rect.Height;
-}
-
 std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
     const CalendarLayout layout = LayoutYearCalendar(page, false);
     for (int m = 0; m < 12; ++m) {
         const RectF& block = layout.blocks[static_cast<std::size_t>(m)];
-        if (!Inside(block, x, y) || block.Width <= 0 || block.Height <= 0)
+        if (!Contains(block, x, y))
             continue;
         // The block is a header row over six week rows of seven columns.
         const int row = static_cast<int>(std::floor((y - block.Y) / (block.Height / 7))) - 1;
@@ -34,7 +30,7 @@ std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, flo
 std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
     const TableLayout layout = LayoutHoursTable(page, false);
     for (int i = 0; i < TOTALS_ROW_COUNT; ++i) {
-        if (Inside(layout.Row(i), x, y))
+        if (Contains(layout.Row(i), x, y))
             return PageHit{-1, 0, i};
     }
     return std::nullopt;

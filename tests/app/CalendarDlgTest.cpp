@@ -270,8 +270,10 @@ TEST_F(CalendarDlgTest, CtrlTabSwitchesTheModeInWindowAndDocument) {
 TEST_F(CalendarDlgTest, F11MaximisesAndRestores) {
     Press(Qt::Key_F11);
     EXPECT_TRUE(dialog.IsMaximized());
+    EXPECT_EQ(dialog.MaximizeButton().state, 2) << "the button shows restore";
     Press(Qt::Key_F11);
     EXPECT_FALSE(dialog.IsMaximized());
+    EXPECT_EQ(dialog.MaximizeButton().state, 0);
 }
 
 TEST_F(CalendarDlgTest, WheelOverTheYearsStepsTheYear) {

@@ -28,18 +28,51 @@ TEST(CommandLine, CheckTakesAnOptionalFile) {
 
 TEST(CommandLine, Errors) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--table", "--year", "1899"}, {"--table", "--year", "3001"},
-        {"--table", "--year", "20x5"}, {"--table", "--year"},
-        {"--table", "--year", ""},     {"--bogus"},
-        {"--table", "--check"},        {"--csv"},
-        {"--table", "extra"},          {"--help=yes"},
-        {"--check", "--year", "2015"}, {"--table", "--holidays", "a", "--holidays", "b"},
+        {"--table", "--year", "1899"},
+        {"--table", "--year", "3001"},
+        {"--table", "--year", "20x5"},
+        {"--table", "--year"},
+        {"--table", "--year", ""},
+        {"--bogus"},
+        {"--table", "--check"},
+        {"--csv"},
+        {"--table", "extra"},
+        {"--help=yes"},
+        {"--check", "--year", "2015"},
+        {"--table", "--holidays", "a", "--holidays", "b"},
+        {"--png", "p.png", "--size", "0x5"},
+        {"--png", "p.png", "--size", "5"},
+        {"--png", "p.png", "--scale", "5"},
+        {"--png", "p.png", "--mode", "x"},
+        {"--pdf", "p.pdf", "--page-size", "B5"},
+        {"--pdf", "p.pdf", "--mode", "hours"},
+        {"--png", "p.png", "--landscape"},
+        {"--table", "--size", "10x10"},
+        {"--pdf", ""},
     };
     for (const auto& args : bad) {
         const auto parsed = ParseCommandLine(args);
         EXPECT_FALSE(parsed.commandLine) << args[0] << (args.size() > 1 ? " " + args[1] : "");
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+TEST(CommandLine, ExportOptionsReachTheirCommand) {
+    const auto pdf = ParseCommandLine({"--pdf", "p.pdf", "--page-size=Letter", "--landscape"});
+    ASSERT_TRUE(pdf.commandLine) << pdf.error;
+    EXPECT_EQ(pdf.commandLine->command, Command::Pdf);
+    EXPECT_EQ(pdf.commandLine->output, std::filesystem::path("p.pdf"));
+    EXPECT_EQ(pdf.commandLine->pdf.pageSize, ExportPageSize::Letter);
+    EXPECT_TRUE(pdf.commandLine->pdf.landscape);
+
+    const auto png =
+        ParseCommandLine({"--png=p.png", "--mode", "hours", "--size", "800x600", "--scale", "2"});
+    ASSERT_TRUE(png.commandLine) << png.error;
+    EXPECT_EQ(png.commandLine->command, Command::Png);
+    EXPECT_EQ(png.commandLine->png.displayMode, 1);
+    EXPECT_EQ(png.commandLine->png.width, 800);
+    EXPECT_EQ(png.commandLine->png.height, 600);
+    EXPECT_EQ(png.commandLine->png.scale, 2);
 }
 
 TEST(CommandLine, YearBoundsAreInclusive) {

@@ -1,0 +1,17 @@
+#pragma once
+
+// How the page is exported: the PDF of the printed page and the PNG of the view. No Qt, so the command line
+// can fill them in.
+enum class ExportPageSize { A4, Letter, A3 };
+
+struct PdfExportOptions {
+    ExportPageSize pageSize = ExportPageSize::A4;
+    bool landscape = false;
+};
+
+struct PngExportOptions {
+    int width = 1200; // logical pixels
+    int height = 780;
+    int scale = 1;       // device pixels per logical pixel (2 for HiDPI)
+    int displayMode = 0; // DISPLAY_CALENDAR or DISPLAY_HOURS
+};
