@@ -26,10 +26,6 @@ constexpr std::u16string_view WINDOW_TITLE = u"Производственный 
 constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
 constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
 constexpr std::uint32_t EDGE_WIDTH = 1;
-constexpr int GLYPH_SIZE = 16;
-constexpr int PRINT_FRAME_SIZE = 18;
-constexpr int TAB_FRAME_WIDTH = 32;
-constexpr int TAB_FRAME_HEIGHT = 24;
 
 // Glyph `index` of the caption-button strip, or none when the strip is short.
 const Bitmap* Glyph(const FrameList& glyphs, std::size_t index) {
@@ -77,16 +73,16 @@ void CCalendarDlg::LoadPictures() {
     SetBackgroundImage(std::move(background));
 
     // Row 0 normal, row 1 hovered; columns minimise, maximise, restore, close, size grip.
-    const FrameList glyphs = LoadGlyphFrames(source, GLYPH_SIZE, GLYPH_SIZE);
+    const FrameList glyphs = LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize);
     SetMinimizeImages(Glyph(glyphs, 0), Glyph(glyphs, 5));
     SetMaximizeImages(Glyph(glyphs, 1), Glyph(glyphs, 6), Glyph(glyphs, 2), Glyph(glyphs, 7));
     SetCloseImages(Glyph(glyphs, 3), Glyph(glyphs, 8));
     SetGripImages(Glyph(glyphs, 4), Glyph(glyphs, 9));
 
     ClearFrames(m_printFrames);
-    CutFrames(source, IDR_PNG_PRINT, PRINT_FRAME_SIZE, PRINT_FRAME_SIZE, m_printFrames);
+    CutFrames(source, IDR_PNG_PRINT, tarvelo::kPrintFrameSize, tarvelo::kPrintFrameSize, m_printFrames);
     ClearFrames(m_tabFrames);
-    CutFrames(source, IDR_PNG_TABS, TAB_FRAME_WIDTH, TAB_FRAME_HEIGHT, m_tabFrames);
+    CutFrames(source, IDR_PNG_TABS, tarvelo::kTabFrameWidth, tarvelo::kTabFrameHeight, m_tabFrames);
     LoadImageResource(source, IDR_PNG_LOGO, RESOURCE_TYPE_PNG, m_logo);
 }
 

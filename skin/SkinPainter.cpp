@@ -1,26 +1,11 @@
 #include "SkinPainter.h"
 
+#include "graphics/InterpolationModeGuard.h"
 #include "graphics/Pen.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"
 
 namespace {
-
-// Sets an interpolation mode for a scope and puts the old one back.
-class InterpolationModeGuard {
-public:
-    InterpolationModeGuard(Graphics& graphics, InterpolationMode mode)
-        : m_graphics(graphics), m_saved(graphics.GetInterpolationMode()) {
-        graphics.SetInterpolationMode(mode);
-    }
-    ~InterpolationModeGuard() { m_graphics.SetInterpolationMode(m_saved); }
-    InterpolationModeGuard(const InterpolationModeGuard&) = delete;
-    InterpolationModeGuard& operator=(const InterpolationModeGuard&) = delete;
-
-private:
-    Graphics& m_graphics;
-    InterpolationMode m_saved;
-};
 
 void DrawEdge(Graphics& graphics, const SkinLook& look, EdgeSide side, int x1, int y1, int x2, int y2) {
     const std::uint32_t width = look.borderWidth[side];

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,8 +76,14 @@ TEST(PageExport, PdfIsOnePage) {
     const TempDir dir;
     std::string error;
     ASSERT_TRUE(ExportPdf(doc, dir.Path() / "page.pdf", {}, error)) << error;
-    const auto size = std::filesystem::file_size(dir.Path() / "page.pdf");
-    EXPECT_GT(size, 1000u);
+    std::ifstream file(dir.Path() / "page.pdf", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Each page is an object of type /Page (the page tree is /Pages).
+    std::size_t pages = 0;
+    for (auto at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    EXPECT_EQ(pages, 1u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 

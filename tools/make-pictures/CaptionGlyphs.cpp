@@ -2,13 +2,14 @@
 
 #include "Canvas.h"
 #include "Palette.h"
+#include "PictureResources.h"
 
 #include <QPainter>
 #include <array>
 
 namespace {
 
-constexpr int kFrame = 16;
+constexpr int kFrame = tarvelo::kCaptionGlyphSize;
 constexpr int kColumns = 5;
 constexpr int kRows = 2;
 // The glyphs share one 10 x 10 box so they carry the same weight side by side.

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Palette.h"
+#include "PictureResources.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kFrame = 18;
+constexpr int kFrame = tarvelo::kPrintFrameSize;
 constexpr std::array<QRgb, 2> kFrameColours{palette::kPrinterLight, palette::kPrinterDark};
 
 // Outline rectangles sit on pixel centres (the +0.5) so that 1-px strokes cover whole pixels.

@@ -3,13 +3,14 @@
 #include "CalendarSheet.h"
 #include "Canvas.h"
 #include "Palette.h"
+#include "PictureResources.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kFrameWidth = 32;
-constexpr int kFrameHeight = 24;
+constexpr int kFrameWidth = tarvelo::kTabFrameWidth;
+constexpr int kFrameHeight = tarvelo::kTabFrameHeight;
 
 struct TabColours {
     QColor outline;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "GuiApp.h"
 #include "graphics/qt/QtGraphics.h"
 
 #include <QImage>
@@ -12,7 +11,6 @@ inline constexpr QRgb BLACK = 0xFF000000;
 // A white picture painted by `draw` through the QPainter surface at the picture's own resolution.
 template <class Draw>
 QImage Paint(int width, int height, Draw draw) {
-    GuiApp();
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(WHITE);
     QPainter painter(&image);

@@ -26,7 +26,6 @@ struct May2015 : testing::Test {
     // A pixel near a cell's top-left corner, clear of the grid line and the number.
     QRgb CellPaper(int index) const { return image.pixel(index % 7 * 40 + 4, (index / 7 + 1) * 40 + 4); }
 
-    QGuiApplication& app = GuiApp();
     QtFontFactory fonts;
     CCalendarMonth month;
     MonthStyles styles;

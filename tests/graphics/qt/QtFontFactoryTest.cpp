@@ -1,6 +1,5 @@
 #include "graphics/qt/QtFontFactory.h"
 
-#include "GuiApp.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtFont.h"
 
@@ -11,7 +10,6 @@
 namespace {
 
 TEST(QtFontFactory, ArialResolvesToLiberationSans) {
-    GuiApp();
     const QtFontFactory fonts;
     EXPECT_TRUE(fonts.HasFamily("Arial"));
     const auto font = MakeFont(fonts, "Arial", 10);
@@ -21,7 +19,6 @@ TEST(QtFontFactory, ArialResolvesToLiberationSans) {
 }
 
 TEST(QtFontFactory, MissingFamilyGivesAUsableSansSerifFontOfTheSize) {
-    GuiApp();
     const QtFontFactory fonts;
     EXPECT_FALSE(fonts.HasFamily("NoSuchFamily"));
     const std::optional<std::string> generic = fonts.GenericSansSerif();
@@ -40,7 +37,6 @@ TEST(QtFontFactory, MissingFamilyGivesAUsableSansSerifFontOfTheSize) {
 }
 
 TEST(QtFontFactory, SizeOfZeroOrLessMakesNoFont) {
-    GuiApp();
     const QtFontFactory fonts;
     EXPECT_EQ(fonts.CreateFont("Arial", 0), nullptr);
     EXPECT_EQ(fonts.CreateFont("Arial", -1), nullptr);

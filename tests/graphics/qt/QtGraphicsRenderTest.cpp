@@ -125,7 +125,6 @@ TEST(QtGraphicsRender, IntegerLinesAndRectanglesOnTheirPixels) {
 }
 
 TEST(QtGraphicsRender, ImagesAtTheirOwnSizeOrScaledByTheInterpolationMode) {
-    GuiApp();
     QImage checker(2, 2, QImage::Format_ARGB32);
     checker.setPixel(0, 0, BLACK);
     checker.setPixel(1, 1, BLACK);
@@ -163,7 +162,6 @@ struct TextFixture : testing::Test {
         return Paint(width, height, [&](Graphics& g) { DrawCellText(g, rect, style, text, font.get()); });
     }
 
-    QGuiApplication& app = GuiApp();
     QtFontFactory fonts;
     std::unique_ptr<Font> font;
 };
@@ -226,7 +224,6 @@ TEST_F(TextFixture, MeasuringMatchesTheDrawnLine) {
 TEST_F(TextFixture, FontSizeIsInPointsWhateverThePainterScale) {
     // Paper: world units are hundredths of an inch on a 96 dpi picture scaled to them.
     SizeF paper;
-    GuiApp();
     QImage image(200, 100, QImage::Format_ARGB32);
     image.fill(WHITE);
     {
@@ -261,7 +258,6 @@ TEST_F(TextFixture, UnusableFontPaintsAndMeasuresNothing) {
 }
 
 TEST(QtGraphicsRender, ModesArePutBackWithThePainterState) {
-    GuiApp();
     QImage image(4, 4, QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);

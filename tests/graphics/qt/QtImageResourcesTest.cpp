@@ -70,7 +70,6 @@ std::vector<QColor> InkOf(const QImage& frame) {
 
 struct DecodedStrip : testing::Test {
     DecodedStrip() {
-        GuiApp();
         resources.Add(200, Strip());
     }
     PngResources resources;
@@ -127,7 +126,6 @@ TEST_F(DecodedStrip, PicturesOfOtherFormatsAreStillRecognised) {
 
 struct ProgramPictures : testing::Test {
     ProgramPictures() {
-        GuiApp();
         tarvelo::InitPictureResources();
     }
     QtResourceProvider resources;
