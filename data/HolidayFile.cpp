@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(year)) << 24) |
@@ -14,12 +15,9 @@ std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind) {
 }
 
 void SortHolidays(HolidayList& list) {
-    // Latest date first, kinds of one date in their own order: one integer key, descending.
-    const auto key = [](const HolidayRecord& r) {
-        return HolidayKey(r.year, r.month, r.day, HOLIDAY_WORKDAY) | (HOLIDAY_SHORTDAY - r.kind);
-    };
-    std::sort(list.begin(), list.end(),
-              [&key](const HolidayRecord& a, const HolidayRecord& b) { return key(a) > key(b); });
+    std::sort(list.begin(), list.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
+        return std::tie(b.year, b.month, b.day, a.kind) < std::tie(a.year, a.month, a.day, b.kind);
+    });
 }
 
 HolidayFileReader::HolidayFileReader(HolidayList& list, WeekdayKinds& kinds)

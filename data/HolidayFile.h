@@ -29,7 +29,7 @@ private:
     LineSplitter m_splitter;
 };
 
-// Key of a record for the duplicate test: full date and kind.
+// One integer for a record's full date and kind, to find records in sets and maps.
 [[nodiscard]] std::uint64_t HolidayKey(int year, int month, int day, HolidayKind kind);
 
 // Latest date first; records of one date ordered by kind.

@@ -400,7 +400,7 @@ void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer)
         StopResize();
         return;
     }
-    const ResizeDrag drag{m_nResizeMode, m_resizeOffsetX, m_resizeOffsetY};
+    const ResizeStart drag{static_cast<ResizeMode>(m_nResizeMode), m_resizeOffsetX, m_resizeOffsetY};
     if (const auto rect =
             ResizeStep(drag, pointer, ToWindowRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight))
         m_hRoot->setGeometry(ToQRect(*rect));

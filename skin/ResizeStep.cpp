@@ -19,7 +19,7 @@ bool MovesBottom(int mode) {
 
 } // namespace
 
-std::optional<WindowRect> ResizeStep(const ResizeDrag& drag, const QPoint& pointer, const WindowRect& root,
+std::optional<WindowRect> ResizeStep(const ResizeStart& drag, const QPoint& pointer, const WindowRect& root,
                                      int minWidth, int minHeight) {
     const int px = pointer.x();
     const int py = pointer.y();

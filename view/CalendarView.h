@@ -26,7 +26,6 @@ public:
 
     // Attaches the view to its document (or detaches it with null) and styles the months once.
     void SetDocument(CCalendarDoc* doc);
-    [[nodiscard]] CCalendarDoc* GetDocument() const { return m_doc; }
 
     void OnDocumentUpdate() override;
 
@@ -36,8 +35,6 @@ public:
     static void OnPreparePrinting(QPrinter& printer);
     // Paints the printed page on the printer; false when the printer cannot be painted on.
     bool PrintPage(QPrinter& printer);
-
-    [[nodiscard]] CalendarPagePainter& PagePainter() { return m_page; }
 
     // The tooltip text for a point of the view; empty where nothing is explained.
     [[nodiscard]] QString TooltipAt(const QPoint& point) const;

@@ -14,7 +14,7 @@ constexpr int MIN_HEIGHT = 200;
 
 struct StepCase {
     std::string name;
-    ResizeDrag drag;
+    ResizeStart drag;
     QPoint pointer;
     std::optional<WindowRect> result;
 };

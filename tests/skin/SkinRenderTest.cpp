@@ -21,7 +21,11 @@ protected:
         ASSERT_TRUE(HIDPI);
         window.show();
         Settle();
-        image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image = Grab();
+    }
+    // The window painted whole, or only `area` of it, in device pixels.
+    QImage Grab(const QRect& area = QRect(QPoint(0, 0), QSize(-1, -1))) {
+        return window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     }
     // The device pixel at the top-left of window pixel (x, y).
     QRgb At(int x, int y) const { return image.pixel(x * SCALE, y * SCALE) | 0xFF000000u; }
@@ -60,7 +64,7 @@ TEST_F(SkinRender, TitleIsWrittenInTheTopBand) {
 TEST_F(SkinRender, MaximisedWindowHasNoEdgeLinesNorGrip) {
     window.Maximize();
     Settle();
-    const QImage maximised = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage maximised = Grab();
     const int w = window.width();
     const int h = window.height();
     EXPECT_EQ(maximised.pixel(0, 200) | 0xFF000000u, Rgb(SKIN_FILL));
@@ -71,17 +75,17 @@ TEST_F(SkinRender, MaximisedWindowHasNoEdgeLinesNorGrip) {
 TEST_F(SkinRender, LookAndSizeChangesReachTheScreen) {
     constexpr ARGB OTHER = 0xFF20A040;
     window.SetBackgroundColor(OTHER);
-    QImage changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage changed = Grab();
     EXPECT_EQ(changed.pixel(300 * SCALE, 200 * SCALE) | 0xFF000000u, Rgb(OTHER));
 
     window.resize(500, 300);
-    changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    changed = Grab();
     EXPECT_EQ(changed.size(), QSize(500 * SCALE, 300 * SCALE));
     EXPECT_EQ(changed.pixel(499 * SCALE, 150 * SCALE) | 0xFF000000u, Rgb(SKIN_EDGE));
     EXPECT_EQ(changed.pixel(490 * SCALE, 290 * SCALE) | 0xFF000000u, GLYPH_NORMAL) << "grip moved along";
 
     window.SetFillBackground(false);
-    changed = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    changed = Grab();
     EXPECT_EQ(changed.pixel(300 * SCALE, 200 * SCALE) | 0xFF000000u,
               window.palette().color(QPalette::Window).rgb() | 0xFF000000u);
 }
@@ -95,19 +99,19 @@ TEST_F(SkinRender, StretchedPictureLooksTheSameDrawnStraightOrFromTheKeptLayer) 
     }
     window.SetBackgroundImage(LoadedImage{std::make_unique<QtBitmap>(picture), 8, 6});
     // The first whole paint of a look draws straight, the second keeps the layer, the third copies it.
-    const QImage straight = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage layered = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage copied = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage straight = Grab();
+    const QImage layered = Grab();
+    const QImage copied = Grab();
     EXPECT_EQ(straight, layered);
     EXPECT_EQ(straight, copied);
     // Parts repainted from the layer, and straight after a size change, match the whole straight paint.
     const QRect part(200, 150, 50, 40);
     const QImage expected = straight.copy(QRect(part.topLeft() * SCALE, part.size() * SCALE));
-    EXPECT_EQ(window.grab(part).toImage().convertToFormat(QImage::Format_RGB32), expected) << "layer";
+    EXPECT_EQ(Grab(part), expected) << "layer";
     window.resize(601, 400);
     window.grab();
     window.resize(600, 400);
-    EXPECT_EQ(window.grab(part).toImage().convertToFormat(QImage::Format_RGB32), expected) << "straight";
+    EXPECT_EQ(Grab(part), expected) << "straight";
 }
 
 } // namespace
