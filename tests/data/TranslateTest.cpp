@@ -1,0 +1,26 @@
+#include "data/Translate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Without a catalogue the English key comes back, with its places filled.
+TEST(TranslateTest, FillsNumberedPlaces) {
+    struct Case {
+        const char* pattern;
+        std::initializer_list<std::string_view> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain", {}, "plain"},
+        {"{1} and {2}", {"a", "b"}, "a and b"},
+        {"{2} before {1}", {"a", "b"}, "b before a"},
+        {"{1}{1}", {"x"}, "xx"},
+        {"{3} stays when missing", {"a"}, "{3} stays when missing"},
+        {"{x} {0} {", {"a"}, "{x} {0} {"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrArgs(c.pattern, c.args), c.expected) << c.pattern;
+}
+
+} // namespace
