@@ -3,6 +3,7 @@
 #include "DocumentObserver.h"
 #include "HolidayFile.h"
 #include "LocalDate.h"
+#include "PeriodNorms.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,8 @@ CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
         for (CCalendarMonth& month : m_months)
             month.m_weekend[5] = month.m_weekend[6] = 1;
     }
+
+    m_days = DayClassifier(m_holidays, m_weekdayKind);
 
     if (m_holidays.empty()) {
         m_minYear = DEFAULT_MIN_YEAR;
@@ -87,19 +90,9 @@ void CCalendarDoc::SetYear(int year) {
         }
     }
 
-    for (int i = 0; i < 12; ++i)
-        m_months[static_cast<std::size_t>(i)].ComputeTotals(
-            m_totals[static_cast<std::size_t>(MonthTotalsRow(i))]);
-    const auto row = [this](int index) -> CalendarTotals& {
-        return m_totals[static_cast<std::size_t>(index)];
-    };
-    row(ROW_Q1) = row(0) + row(1) + row(2);
-    row(ROW_Q2) = row(4) + row(5) + row(6);
-    row(ROW_Q3) = row(8) + row(9) + row(10);
-    row(ROW_Q4) = row(12) + row(13) + row(14);
-    row(ROW_H1) = row(ROW_Q1) + row(ROW_Q2);
-    row(ROW_H2) = row(ROW_Q3) + row(ROW_Q4);
-    row(ROW_YEAR) = row(ROW_H1) + row(ROW_H2);
+    for (int row = 0; row < TOTALS_ROW_COUNT; ++row)
+        m_totals[static_cast<std::size_t>(row)] =
+            ToCalendarTotals(ComputePeriodNorms(m_days, TotalsRowRange(year, row)));
 
     UpdateAllViews();
 }
@@ -121,6 +114,5 @@ void CCalendarDoc::UpdateAllViews() {
 }
 
 bool CCalendarDoc::HasRecordsFor(int year) const {
-    return std::any_of(m_holidays.begin(), m_holidays.end(),
-                       [year](const HolidayRecord& record) { return record.year == year; });
+    return m_days.HasRecordsFor(year);
 }

@@ -2,6 +2,7 @@
 
 #include "CalendarMonth.h"
 #include "CalendarTotals.h"
+#include "DayClassifier.h"
 #include "HolidayFileLocator.h"
 #include "HolidayRecord.h"
 
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] const std::optional<HolidayFileCandidate>& HolidaySource() const { return m_source; }
     // True when the holiday list holds a record dated in `year`.
     [[nodiscard]] bool HasRecordsFor(int year) const;
+    // The kind of any date under the holiday data read, for periods beyond the shown year.
+    [[nodiscard]] const DayClassifier& Days() const { return m_days; }
 
     std::int32_t m_year = 0;
     std::int32_t m_minYear = 0;
@@ -64,6 +67,7 @@ public:
 private:
     std::string m_title;
     std::optional<HolidayFileCandidate> m_source;
+    DayClassifier m_days;
     std::vector<DocumentObserver*> m_views;
 };
 

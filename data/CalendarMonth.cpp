@@ -2,6 +2,7 @@
 
 #include "CalendarRules.h"
 #include "LocalDate.h"
+#include "PeriodNorms.h"
 
 #include <algorithm>
 
@@ -52,20 +53,21 @@ bool CCalendarMonth::IsShortDay(int day) const {
 }
 
 void CCalendarMonth::ComputeTotals(CalendarTotals& totals) const {
-    totals = CalendarTotals{};
-    totals.calendarDays = m_daysInMonth;
-    for (int day = 1; day <= m_daysInMonth; ++day) {
-        if (IsDayOff(ColumnOf(day), day)) {
-            ++totals.daysOff;
-            continue;
+    // The month's own lists through the period rules the whole program counts by.
+    WeekendDays weekend{};
+    for (std::size_t column = 0; column < m_weekend.size(); ++column)
+        weekend[(column + 1) % 7] = m_weekend[column] == 1;
+    std::vector<DayMark> marks;
+    const auto add = [&marks](const std::vector<DayRef>& list, bool DayMark::*flag) {
+        for (const DayRef& ref : list) {
+            DayMark mark{DayNumberOf({ref.year, ref.month, ref.day}), false, false, false};
+            mark.*flag = true;
+            marks.push_back(mark);
         }
-        ++totals.workingDays;
-        if (IsShortDay(day))
-            ++totals.shortDays;
-    }
-    const int w = totals.workingDays;
-    const int s = totals.shortDays;
-    totals.hours40 = 8 * w - s;
-    totals.hours36 = (72 * w - 10 * s) / 10.0;
-    totals.hours24 = (48 * w - 10 * s) / 10.0;
+    };
+    add(m_workDays, &DayMark::work);
+    add(m_offDays, &DayMark::off);
+    add(m_shortDays, &DayMark::shortened);
+    const DateRange month{{m_year, m_month, 1}, {m_year, m_month, m_daysInMonth}};
+    totals = ToCalendarTotals(ComputePeriodNorms(DayClassifier(weekend, std::move(marks)), month));
 }

@@ -1,0 +1,107 @@
+#include "DayClassifier.h"
+
+#include <algorithm>
+
+namespace {
+
+bool ByDayNumber(const DayMark& mark, std::int32_t dayNumber) {
+    return mark.dayNumber < dayNumber;
+}
+
+std::int32_t DayNumberOfRecord(const HolidayRecord& record) {
+    return DayNumberOf({record.year, record.month, record.day});
+}
+
+} // namespace
+
+WeekendDays WeekendOf(const WeekdayKinds& kinds) {
+    WeekendDays weekend{};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        weekend[i] = kinds[i] == 1;
+    return weekend;
+}
+
+DayClassifier::DayClassifier() : DayClassifier(WeekendOf(DEFAULT_WEEKDAY_KINDS), {}) {}
+
+DayClassifier::DayClassifier(const WeekendDays& weekend, std::vector<DayMark> marks)
+    : m_weekend(weekend), m_marks(std::move(marks)) {
+    std::sort(m_marks.begin(), m_marks.end(),
+              [](const DayMark& a, const DayMark& b) { return a.dayNumber < b.dayNumber; });
+    // Marks of one date given separately are merged.
+    std::vector<DayMark> merged;
+    for (const DayMark& mark : m_marks) {
+        if (merged.empty() || merged.back().dayNumber != mark.dayNumber) {
+            merged.push_back(mark);
+            continue;
+        }
+        merged.back().work = merged.back().work || mark.work;
+        merged.back().off = merged.back().off || mark.off;
+        merged.back().shortened = merged.back().shortened || mark.shortened;
+    }
+    m_marks = std::move(merged);
+}
+
+DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kinds)
+    : DayClassifier(WeekendOf(kinds), [&records] {
+          std::vector<DayMark> marks;
+          marks.reserve(records.size());
+          for (const HolidayRecord& record : records) {
+              DayMark mark{DayNumberOfRecord(record), false, false, false};
+              mark.work = record.kind == HOLIDAY_WORKDAY;
+              mark.off = record.kind == HOLIDAY_DAYOFF;
+              mark.shortened = record.kind == HOLIDAY_SHORTDAY;
+              marks.push_back(mark);
+          }
+          return marks;
+      }()) {
+    m_records = records;
+    std::stable_sort(m_records.begin(), m_records.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
+        const std::int32_t dayA = DayNumberOfRecord(a), dayB = DayNumberOfRecord(b);
+        return dayA != dayB ? dayA < dayB : a.sequence < b.sequence;
+    });
+}
+
+const DayMark* DayClassifier::MarkOf(std::int32_t dayNumber) const {
+    const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), dayNumber, ByDayNumber);
+    return it != m_marks.end() && it->dayNumber == dayNumber ? &*it : nullptr;
+}
+
+DayKind DayClassifier::KindOf(int weekday, const DayMark* mark) const {
+    if (IsWeekend(weekday)) {
+        if (mark == nullptr || !mark->work)
+            return DayKind::Weekend;
+        return mark->shortened ? DayKind::Short : DayKind::Transfer;
+    }
+    if (mark == nullptr)
+        return DayKind::Work;
+    if (mark->off)
+        return DayKind::DayOff;
+    return mark->shortened ? DayKind::Short : DayKind::Work;
+}
+
+DayKind DayClassifier::ClassifyDayNumber(std::int32_t dayNumber) const {
+    return KindOf(WeekdayOfDayNumber(dayNumber), MarkOf(dayNumber));
+}
+
+DayKind DayClassifier::Classify(const CivilDate& date) const {
+    return ClassifyDayNumber(DayNumberOf(date));
+}
+
+std::vector<DayNote> DayClassifier::Notes(const CivilDate& date) const {
+    const std::int32_t dayNumber = DayNumberOf(date);
+    const auto first = std::lower_bound(
+        m_records.begin(), m_records.end(), dayNumber,
+        [](const HolidayRecord& record, std::int32_t wanted) { return DayNumberOfRecord(record) < wanted; });
+    std::vector<DayNote> notes;
+    for (auto it = first; it != m_records.end() && DayNumberOfRecord(*it) == dayNumber; ++it) {
+        if (!it->text.empty())
+            notes.push_back({it->kind, it->text});
+    }
+    return notes;
+}
+
+bool DayClassifier::HasRecordsFor(int year) const {
+    const std::int32_t first = DayNumberOf({year, 1, 1});
+    const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), first, ByDayNumber);
+    return it != m_marks.end() && it->dayNumber < DayNumberOf({year + 1, 1, 1});
+}
