@@ -1,6 +1,7 @@
 // Reading the holiday file and computing a year.
 #include "data/CalendarDoc.h"
 #include "data/HolidayFile.h"
+#include "data/PeriodNorms.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -70,6 +71,26 @@ void SetYearBench(benchmark::State& state) {
     }
 }
 BENCHMARK(SetYearBench)->Unit(benchmark::kMicrosecond);
+
+// What --norm does after reading the file, over a century of the shipped data: the day rules made from
+// the records, the years without records named, and the count less two exceptions. The goal is 5 ms.
+void PeriodNorms100YearsBench(benchmark::State& state) {
+    DocumentSetup setup;
+    setup.holidayFile = std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+    const CCalendarDoc doc(setup);
+    const DateRange century{{1950, 1, 1}, {2049, 12, 31}};
+    const DateRange exceptions[] = {{{2015, 7, 1}, {2015, 7, 28}}, {{2015, 7, 14}, {2016, 2, 1}}};
+    for (auto _ : state) {
+        const DayClassifier days(doc.m_holidays, doc.m_weekdayKind);
+        int yearsWithoutRecords = 0;
+        for (int year = century.from.year; year <= century.to.year; ++year)
+            yearsWithoutRecords += days.HasRecordsFor(year) ? 0 : 1;
+        const PeriodNorms norms = ComputePeriodNorms(days, century, exceptions);
+        benchmark::DoNotOptimize(norms);
+        benchmark::DoNotOptimize(yearsWithoutRecords);
+    }
+}
+BENCHMARK(PeriodNorms100YearsBench)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
