@@ -2,6 +2,7 @@
 
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
+#include "data/Translate.h"
 
 #include <charconv>
 #include <string_view>
@@ -103,6 +104,25 @@ struct Parser {
         return true;
     }
 
+    // FROM and TO follow --norm as two words of their own.
+    bool ParseNormDates() {
+        for (int i = 0; i < 2; ++i) {
+            if (index + 1 >= args.size() || args[index + 1].starts_with("--"))
+                return Fail(Tr("--norm needs two dates, FROM and TO"));
+            result.normDates.push_back(args[++index]);
+        }
+        return true;
+    }
+
+    bool ParseWeekHoursOption(const std::string& name, const std::optional<std::string>& inlineValue) {
+        if (result.weekHours)
+            return Fail(Tr("--week-hours is given twice"));
+        const auto value = Value(name, inlineValue);
+        if (value)
+            result.weekHours = *value;
+        return value.has_value();
+    }
+
     bool ParseOne() {
         const std::string& arg = args[index];
         std::string name = arg;
@@ -123,6 +143,16 @@ struct Parser {
             return noValue() && SetCommand(CommandLine::Command::Version, name);
         if (name == "--table")
             return noValue() && SetCommand(CommandLine::Command::Table, name);
+        if (name == "--norm")
+            return noValue() && SetCommand(CommandLine::Command::Norm, name) && ParseNormDates();
+        if (name == "--except") {
+            const auto value = Value(name, inlineValue);
+            if (value)
+                result.exceptions.push_back(*value);
+            return value.has_value();
+        }
+        if (name == "--week-hours")
+            return ParseWeekHoursOption(name, inlineValue);
         if (name == "--csv") {
             result.csv = true;
             return noValue();
@@ -205,12 +235,16 @@ struct Parser {
         const Command c = result.command;
         const bool showsYear =
             c == Command::Table || c == Command::Window || c == Command::Pdf || c == Command::Png;
-        if (result.csv && c != Command::Table)
-            return Fail("--csv goes with --table");
+        if (result.csv && c != Command::Table && c != Command::Norm)
+            return Fail(Tr("--csv goes with --table or --norm"));
+        if (result.weekHours && c != Command::Table && c != Command::Norm)
+            return Fail(Tr("--week-hours goes with --table or --norm"));
+        if (!result.exceptions.empty() && c != Command::Norm)
+            return Fail(Tr("--except goes with --norm"));
         if (result.year && !showsYear)
             return Fail("--year goes with --table, --pdf, --png or the window");
-        if (result.holidays && !showsYear && c != Command::Check)
-            return Fail("--holidays goes with --table, --check, --pdf, --png or the window");
+        if (result.holidays && !showsYear && c != Command::Check && c != Command::Norm)
+            return Fail(Tr("--holidays goes with --table, --norm, --check, --pdf, --png or the window"));
         if (seenPdfOption && c != Command::Pdf)
             return Fail("--page-size and --landscape go with --pdf");
         if (seenPngOption && c != Command::Png)
@@ -239,6 +273,11 @@ std::string UsageText() {
            "\n"
            "  --table [--year Y] [--holidays FILE] [--csv]\n"
            "                     print the days-and-hours table of year Y (default: this year)\n"
+           "  --table ... --week-hours LIST\n"
+           "                     the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)\n"
+           "  --norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]\n"
+           "                     the norms of any period, both ends included, without the --except\n"
+           "                     ranges; dates as DD.MM.YYYY or YYYY-MM-DD\n"
            "  --check [FILE]     explain line by line how the holiday file (or FILE) is read\n"
            "  --pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]\n"
            "                     write the printed page of year Y as a PDF\n"
@@ -249,7 +288,7 @@ std::string UsageText() {
            "; 2 for HiDPI)\n"
            "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
            "  --year Y           the year to show, 1900..3000\n"
-           "  --csv              print the table as comma-separated values\n"
+           "  --csv              print the table or the norms as comma-separated values\n"
            "  -h, --help         show this help\n"
            "  --version          show the version\n"
            "\n"

@@ -9,12 +9,17 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Check, Help, Version, Pdf, Png };
+    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png };
 
     Command command = Command::Window;
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     bool csv = false;
+
+    // As typed; the commands check them, so each mistake is reported in one line.
+    std::vector<std::string> normDates;   // FROM and TO of --norm
+    std::vector<std::string> exceptions;  // every --except FROM..TO
+    std::optional<std::string> weekHours; // --week-hours LIST
 
     std::filesystem::path output; // the FILE of --pdf or --png
     PdfExportOptions pdf;         // --page-size, --landscape

@@ -3,12 +3,15 @@
 #include "CommandLine.h"
 
 #include <iosfwd>
+#include <vector>
 
 class CCalendarDoc;
 
 // The commands that need no window. Each returns the process's exit status.
-int RunTableCommand(const CommandLine& commandLine, std::ostream& out);
+int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
-// The days-and-hours table of the document's year, as aligned text or as CSV.
-void PrintTable(const CCalendarDoc& doc, bool csv, std::ostream& out);
+// The days-and-hours table of the document's year, as aligned text or as CSV, with an hours column for
+// each of `weekHours`.
+void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out);

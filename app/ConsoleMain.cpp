@@ -20,7 +20,9 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         out << VersionText();
         return {0, commandLine};
     case CommandLine::Command::Table:
-        return {RunTableCommand(commandLine, out), commandLine};
+        return {RunTableCommand(commandLine, out, err), commandLine};
+    case CommandLine::Command::Norm:
+        return {RunNormCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Check:
         return {RunCheckCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:

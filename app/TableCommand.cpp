@@ -1,7 +1,10 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
+#include "PeriodRequest.h"
+#include "TextColumns.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodNames.h"
+#include "data/PeriodNorms.h"
 #include "data/TextDecoding.h"
 
 #include <algorithm>
@@ -10,65 +13,74 @@
 
 namespace {
 
-// Terminal columns of a UTF-8 text of letters, digits and punctuation: one per code point.
-std::size_t Columns(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
+// The row's counts and its hours for each week length, as printed.
+std::vector<std::string> RowValues(const PeriodNorms& norms, const std::vector<int>& weekHours) {
+    std::vector<std::string> values = {FormatCount(norms.calendarDays), FormatCount(norms.workingDays),
+                                       FormatCount(norms.daysOff)};
+    for (const int hours : weekHours)
+        values.push_back(TenthsText(HoursTenths(norms, hours)));
+    return values;
 }
 
-std::string PadLeft(const std::string& text, std::size_t width) {
-    const std::size_t columns = Columns(text);
-    return std::string(width > columns ? width - columns : 0, ' ') + text;
+PeriodNorms RowNorms(const CCalendarDoc& doc, std::size_t row) {
+    return ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, static_cast<int>(row)));
 }
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t columns = Columns(text);
-    return text + std::string(width > columns ? width - columns : 0, ' ');
-}
-
-void PrintCsv(const CCalendarDoc& doc, std::ostream& out) {
-    out << "period,calendar_days,working_days,days_off,short_days,hours40,hours36,hours24\n";
+void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out) {
+    out << "period,calendar_days,working_days,days_off,short_days";
+    for (const int hours : weekHours)
+        out << ",hours" << hours;
+    out << '\n';
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
-        const CalendarTotals& t = doc.m_totals[row];
-        out << PERIOD_IDS[row] << ',' << FormatCount(t.calendarDays) << ',' << FormatCount(t.workingDays)
-            << ',' << FormatCount(t.daysOff) << ',' << FormatCount(t.shortDays) << ','
-            << FormatHours(t.hours40) << ',' << FormatHours(t.hours36) << ',' << FormatHours(t.hours24)
-            << '\n';
+        const PeriodNorms norms = RowNorms(doc, row);
+        out << PERIOD_IDS[row] << ',' << FormatCount(norms.calendarDays) << ','
+            << FormatCount(norms.workingDays) << ',' << FormatCount(norms.daysOff) << ','
+            << FormatCount(norms.shortDays);
+        for (const int hours : weekHours)
+            out << ',' << TenthsText(HoursTenths(norms, hours));
+        out << '\n';
     }
 }
 
-void PrintText(const CCalendarDoc& doc, std::ostream& out) {
+void PrintText(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out) {
+    constexpr std::size_t COUNT_COLUMNS = 3;
+    const std::size_t columns = COUNT_COLUMNS + weekHours.size();
     std::array<std::string, TOTALS_ROW_COUNT> names;
-    std::array<std::array<std::string, TABLE_VALUE_COLUMNS>, TOTALS_ROW_COUNT> values;
+    std::array<std::vector<std::string>, TOTALS_ROW_COUNT> values;
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
         names[row] = row == ROW_YEAR ? ToUtf8(YearRowName(doc.m_year)) : ToUtf8(TABLE_ROW_NAMES[row]);
-        values[row] = FormatTotals(doc.m_totals[row]);
+        values[row] = RowValues(RowNorms(doc, row), weekHours);
     }
     std::size_t nameWidth = 0;
     for (const std::string& name : names)
         nameWidth = std::max(nameWidth, Columns(name));
 
-    std::array<std::array<std::string, TABLE_VALUE_COLUMNS>, 2> headings;
-    std::array<std::size_t, TABLE_VALUE_COLUMNS> widths{};
-    for (std::size_t col = 0; col < TABLE_VALUE_COLUMNS; ++col) {
-        for (std::size_t line = 0; line < 2; ++line) {
-            headings[line][col] = ToUtf8(TABLE_HEADINGS[line][col]);
-            widths[col] = std::max(widths[col], Columns(headings[line][col]));
-        }
+    std::array<std::vector<std::string>, 2> headings;
+    for (std::size_t col = 0; col < COUNT_COLUMNS; ++col)
+        for (std::size_t line = 0; line < 2; ++line)
+            headings[line].push_back(ToUtf8(TABLE_HEADINGS[line][col]));
+    for (const int hours : weekHours) {
+        headings[0].push_back(ToUtf8(TABLE_HEADINGS[0][COUNT_COLUMNS]));
+        headings[1].push_back(ToUtf8(WeekHoursHeading(hours)));
+    }
+    std::vector<std::size_t> widths(columns, 0);
+    for (std::size_t col = 0; col < columns; ++col) {
+        for (const auto& line : headings)
+            widths[col] = std::max(widths[col], Columns(line[col]));
         for (const auto& rowValues : values)
             widths[col] = std::max(widths[col], Columns(rowValues[col]));
     }
 
-    for (std::size_t line = 0; line < 2; ++line) {
+    for (const auto& line : headings) {
         std::string text(nameWidth, ' ');
-        for (std::size_t col = 0; col < TABLE_VALUE_COLUMNS; ++col)
-            text += "  " + PadRight(headings[line][col], widths[col]);
+        for (std::size_t col = 0; col < columns; ++col)
+            text += "  " + PadRight(line[col], widths[col]);
         text.erase(text.find_last_not_of(' ') + 1);
         out << text << '\n';
     }
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
         out << PadLeft(names[row], nameWidth);
-        for (std::size_t col = 0; col < TABLE_VALUE_COLUMNS; ++col)
+        for (std::size_t col = 0; col < columns; ++col)
             out << "  " << PadLeft(values[row][col], widths[col]);
         out << '\n';
     }
@@ -76,16 +88,21 @@ void PrintText(const CCalendarDoc& doc, std::ostream& out) {
 
 } // namespace
 
-void PrintTable(const CCalendarDoc& doc, bool csv, std::ostream& out) {
+void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out) {
     if (csv)
-        PrintCsv(doc, out);
+        PrintCsv(doc, weekHours, out);
     else
-        PrintText(doc, out);
+        PrintText(doc, weekHours, out);
 }
 
-int RunTableCommand(const CommandLine& commandLine, std::ostream& out) {
+int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const WeekHoursChoice weeks = WeekHoursOf(commandLine);
+    if (!weeks.error.empty()) {
+        err << "tarvelo: " << weeks.error << '\n';
+        return EXIT_USAGE;
+    }
     const auto doc = MakeCalendarDoc(commandLine);
-    PrintTable(*doc, commandLine.csv, out);
+    PrintTable(*doc, weeks.hours, commandLine.csv, out);
     out.flush();
     return 0;
 }

@@ -11,6 +11,11 @@ std::u16string YearRowName(int year) {
     return name;
 }
 
+std::u16string WeekHoursHeading(int weekHours) {
+    const std::string number = FormatCount(weekHours);
+    return u"при " + std::u16string(number.begin(), number.end()) + u" час. раб. нед.";
+}
+
 std::string FormatCount(int value) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

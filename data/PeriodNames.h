@@ -21,6 +21,9 @@ inline constexpr std::array<std::array<std::u16string_view, TABLE_VALUE_COLUMNS>
      u"при 24 час. раб. нед."},
 }};
 
+// The second heading line of an hours column: "при 39 час. раб. нед.".
+[[nodiscard]] std::u16string WeekHoursHeading(int weekHours);
+
 // Machine-readable names of the rows, in the same order.
 inline constexpr std::array<std::string_view, TOTALS_ROW_COUNT> PERIOD_IDS = {
     "1", "2", "3", "Q1", "4", "5", "6", "Q2", "7", "8", "9", "Q3", "10", "11", "12", "Q4", "H1", "H2", "Y"};

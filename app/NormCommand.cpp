@@ -1,0 +1,116 @@
+#include "CalendarDocFactory.h"
+#include "ConsoleCommands.h"
+#include "PeriodRequest.h"
+#include "TextColumns.h"
+#include "data/CalendarDoc.h"
+#include "data/DateText.h"
+#include "data/PeriodNorms.h"
+#include "data/Translate.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// "2027, 2029–2031": the years of the period the holiday file holds no dated record for.
+std::string YearsWithoutRecords(const DayClassifier& days, const DateRange& period) {
+    std::vector<std::pair<int, int>> runs;
+    for (int year = period.from.year; year <= period.to.year; ++year) {
+        if (days.HasRecordsFor(year))
+            continue;
+        if (!runs.empty() && runs.back().second + 1 == year)
+            runs.back().second = year;
+        else
+            runs.emplace_back(year, year);
+    }
+    std::string text;
+    for (const auto& [first, last] : runs) {
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(first);
+        if (last != first)
+            text += "–" + std::to_string(last);
+    }
+    return text;
+}
+
+std::string RangeText(const DateRange& range) {
+    return DottedDateText(range.from) + "–" + DottedDateText(range.to);
+}
+
+bool Overlaps(const DateRange& a, const DateRange& b) {
+    return a.from <= b.to && b.from <= a.to;
+}
+
+void PrintCsv(const NormRequest& request, const PeriodNorms& norms, std::ostream& out) {
+    out << "from,to,calendar_days,working_days,days_off,short_days";
+    for (const int hours : request.weekHours)
+        out << ",hours" << hours;
+    out << '\n'
+        << IsoDateText(request.period.from) << ',' << IsoDateText(request.period.to) << ','
+        << norms.calendarDays << ',' << norms.workingDays << ',' << norms.daysOff << ',' << norms.shortDays;
+    for (const int hours : request.weekHours)
+        out << ',' << TenthsText(HoursTenths(norms, hours));
+    out << '\n';
+}
+
+void PrintText(const NormRequest& request, const PeriodNorms& norms, std::ostream& out) {
+    struct Line {
+        std::string label;
+        std::string value;
+        bool number = true; // right-aligned with the other numbers
+    };
+    std::vector<Line> lines;
+    lines.push_back({"Период", RangeText(request.period), false});
+    for (const DateRange& exception : request.exceptions)
+        lines.push_back({"Без периода", RangeText(exception), false});
+    lines.push_back({"Календарных дней", std::to_string(norms.calendarDays)});
+    lines.push_back({"Рабочих дней", std::to_string(norms.workingDays)});
+    lines.push_back({"Выходных и праздников", std::to_string(norms.daysOff)});
+    lines.push_back({"Сокращённых дней", std::to_string(norms.shortDays)});
+    for (const int hours : request.weekHours)
+        lines.push_back({"Рабочих часов при " + std::to_string(hours) + " час. раб. нед.",
+                         TenthsText(HoursTenths(norms, hours))});
+    std::size_t labelWidth = 0;
+    std::size_t numberWidth = 0;
+    for (const Line& line : lines) {
+        labelWidth = std::max(labelWidth, Columns(line.label) + 1);
+        if (line.number)
+            numberWidth = std::max(numberWidth, Columns(line.value));
+    }
+    for (const Line& line : lines)
+        out << PadRight(line.label + ":", labelWidth) << "  "
+            << (line.number ? PadLeft(line.value, numberWidth) : line.value) << '\n';
+}
+
+} // namespace
+
+int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const NormRequestChoice choice = NormRequestOf(commandLine);
+    if (!choice.request) {
+        err << "tarvelo: " << choice.error << '\n';
+        return EXIT_USAGE;
+    }
+    const NormRequest& request = *choice.request;
+    const auto doc = MakeCalendarDoc(commandLine);
+    for (std::size_t i = 0; i < request.exceptions.size(); ++i) {
+        if (!Overlaps(request.exceptions[i], request.period))
+            err << "tarvelo: "
+                << TrArgs("--except {1} lies outside the period and takes nothing out",
+                          {commandLine.exceptions[i]})
+                << '\n';
+    }
+    if (const std::string years = YearsWithoutRecords(doc->Days(), request.period); !years.empty())
+        err << "tarvelo: " << TrArgs("No holiday data for {1}: only weekends are counted", {years}) << '\n';
+
+    const PeriodNorms norms = ComputePeriodNorms(doc->Days(), request.period, request.exceptions);
+    if (commandLine.csv)
+        PrintCsv(request, norms, out);
+    else
+        PrintText(request, norms, out);
+    out.flush();
+    return 0;
+}
