@@ -136,6 +136,38 @@ TEST(NormCommand, EqualsTheSumOfItsDaysOnShippedData) {
     }
 }
 
+std::string RunOk(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const auto status = RunConsoleCommand(args, out, err).status;
+    EXPECT_EQ(status, 0) << err.str();
+    return out.str();
+}
+
+// Every row of every shipped year's CSV table is what --norm prints for the row's dates.
+TEST(TableCommand, RowsAgreeWithNormOverTheSameDates) {
+    const std::string holidays = ShippedHolidayFile().string();
+    const std::string weeks = "40,39,36,24,1";
+    for (int year = 2010; year <= 2026; ++year) {
+        std::istringstream table(RunOk({"--table", "--year", std::to_string(year), "--csv", "--week-hours",
+                                        weeks, "--holidays", holidays}));
+        std::string line;
+        std::getline(table, line);
+        EXPECT_EQ(
+            line,
+            "period,calendar_days,working_days,days_off,short_days,hours40,hours39,hours36,hours24,hours1");
+        for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
+            ASSERT_TRUE(std::getline(table, line));
+            const DateRange range = TotalsRowRange(year, row);
+            const std::string norm = RunOk({"--norm", IsoDateText(range.from), IsoDateText(range.to), "--csv",
+                                            "--week-hours", weeks, "--holidays", holidays});
+            const std::string normValues = norm.substr(norm.rfind('\n', norm.size() - 2) + 1);
+            const std::string expected =
+                IsoDateText(range.from) + ',' + IsoDateText(range.to) + line.substr(line.find(',')) + '\n';
+            ASSERT_EQ(normValues, expected) << year << " row " << row;
+        }
+    }
+}
+
 TEST(TableCommand, WeekHeadingsOfTheDefaultWeeksAreTheTablesOwn) {
     for (std::size_t i = 0; i < TABLE_WEEK_HOURS.size(); ++i)
         EXPECT_EQ(WeekHoursHeading(TABLE_WEEK_HOURS[i]), TABLE_HEADINGS[1][3 + i]);

@@ -44,8 +44,9 @@ expect_output "overlapping exceptions and one over the end" "$HEADER,hours40
 expect_output "one day" "$HEADER,hours40,hours36,hours24
 2025-11-01,2025-11-01,1,1,0,1,7.0,6.2,3.8" --norm 01.11.2025 01.11.2025 --csv
 
-# --- every table row of every shipped year equals --norm over its dates
-for year in $(seq 2010 2026); do
+# --- every table row equals --norm over its dates (a leap year, and one with a shortened Saturday; the
+# in-process tests go through every shipped year)
+for year in 2024 2025; do
     run --table --year "$year" --csv --week-hours 40,39,36,24,1
     table=$out
     last_day=31
