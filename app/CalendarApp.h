@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
@@ -15,4 +16,5 @@ public:
 
 private:
     QApplication m_app;
+    QtTranslations m_qtTranslations;
 };

@@ -1,6 +1,7 @@
 #include "ExportCommand.h"
 
 #include "CalendarDocFactory.h"
+#include "QtTranslations.h"
 #include "data/CalendarDoc.h"
 #include "view/PageExport.h"
 
@@ -22,6 +23,7 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     // Painting happens off screen: no display is needed, whatever the environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
+    const QtTranslations qtTranslations;
     const auto doc = MakeCalendarDoc(commandLine);
     std::string error;
     bool written = false;

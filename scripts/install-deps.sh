@@ -1,24 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need; only what is missing.
+# Installs the Debian 12 packages the build, the program and the tests need, and the Russian locale the
+# translation tests run under; only what is missing.
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config desktop-file-utils
+    cmake ninja-build g++ pkg-config desktop-file-utils dpkg-dev
     qt6-base-dev libgl-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n locales
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     xvfb openbox xdotool x11-utils imagemagick poppler-utils
+    lintian
 )
+readonly locale_name=ru_RU.UTF-8
+
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# locale -a spells the codeset in lower case without the dash.
+if ! locale -a | grep -qix 'ru_RU.utf8'; then
+    "${sudo[@]}" sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+    grep -qx "$locale_name UTF-8" /etc/locale.gen || echo "$locale_name UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
+fi
