@@ -1,6 +1,7 @@
 #include "ConsoleCommands.h"
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
+#include "data/Translate.h"
 
 #include <ostream>
 
@@ -13,6 +14,10 @@ void PrintVerdict(const LineVerdict& verdict, std::ostream& out) {
     out << ": " << verdict.text << "\n    " << verdict.meaning << '\n';
     for (const std::string& warning : verdict.warnings)
         out << "    warning: " << warning << '\n';
+}
+
+void PrintHeading(const HolidayFileCandidate& file, std::ostream& out) {
+    out << "Reading " << file.path.string() << "\n  found in " << DescribeSource(file.source) << '\n';
 }
 
 void PrintSummary(const CheckSummary& summary, std::ostream& out) {
@@ -50,17 +55,26 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         }
     }
 
-    out << "Reading " << file->path.string() << "\n  found in " << DescribeSource(file->source) << '\n';
     CheckSummary summary;
-    const bool read = CheckHolidayFile(
-        file->path, [&out](const LineVerdict& v) { PrintVerdict(v, out); }, summary);
-    if (!read) {
+    bool headed = false;
+    const HolidayFileStatus status = CheckHolidayFile(
+        file->path,
+        [&](const LineVerdict& v) {
+            if (!headed)
+                PrintHeading(*file, out);
+            headed = true;
+            PrintVerdict(v, out);
+        },
+        summary);
+    if (status.state != HolidayFileState::Read) {
         out.flush();
-        err << "tarvelo: cannot read " << file->path.string()
-            << " (missing, not a regular file, or not readable); the calendar would have Saturday and Sunday "
-               "off and no holidays\n";
+        err << "tarvelo: "
+            << TrArgs("cannot read the holiday file {1}: {2}", {file->path.string(), DescribeProblem(status)})
+            << '\n';
         return EXIT_USAGE;
     }
+    if (!headed)
+        PrintHeading(*file, out);
     if (summary.empty)
         out << "warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)\n";
     PrintSummary(summary, out);

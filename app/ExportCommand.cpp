@@ -1,16 +1,16 @@
 #include "ExportCommand.h"
 
 #include "CalendarDocFactory.h"
+#include "HolidayDataReport.h"
 #include "QtTranslations.h"
 #include "data/CalendarDoc.h"
 #include "view/PageExport.h"
 
 #include <QGuiApplication>
+#include <cstdlib>
 #include <ostream>
 
 namespace {
-
-constexpr int EXIT_WRITE_FAILED = 1;
 
 // The program writes no log: Qt's own diagnostics (a missing runtime directory and the like) are dropped,
 // and only the command's result is reported.
@@ -25,6 +25,8 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     const QGuiApplication app(argc, argv);
     const QtTranslations qtTranslations;
     const auto doc = MakeCalendarDoc(commandLine);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
     std::string error;
     bool written = false;
     if (commandLine.command == CommandLine::Command::Pdf) {
@@ -35,5 +37,5 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     if (written)
         return 0;
     err << "tarvelo: " << error << '\n';
-    return EXIT_WRITE_FAILED;
+    return EXIT_FAILURE;
 }

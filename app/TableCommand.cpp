@@ -1,5 +1,6 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
+#include "HolidayDataReport.h"
 #include "PeriodRequest.h"
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
@@ -8,6 +9,7 @@
 #include "data/TextDecoding.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -102,6 +104,8 @@ int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         return EXIT_USAGE;
     }
     const auto doc = MakeCalendarDoc(commandLine);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
     PrintTable(*doc, weeks.hours, commandLine.csv, out);
     out.flush();
     return 0;

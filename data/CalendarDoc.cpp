@@ -25,16 +25,16 @@ CCalendarDoc::CCalendarDoc() : CCalendarDoc(DocumentSetup{}) {}
 
 CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
     if (setup.holidayFile) {
-        std::error_code error;
-        if (std::filesystem::exists(*setup.holidayFile, error))
+        m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind);
+        if (m_holidayStatus.problem != HolidayFileProblem::Missing)
             m_source = HolidayFileCandidate{*setup.holidayFile, HolidayFileSource::CommandLine};
     } else {
         m_source = FindHolidayFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess());
+        if (m_source)
+            m_holidayStatus = LoadHolidays(m_source->path, m_holidays, m_weekdayKind);
     }
 
-    if (m_source) {
-        LoadHolidays(m_source->path, m_holidays, m_weekdayKind);
-    } else {
+    if (!m_source) {
         for (CCalendarMonth& month : m_months)
             month.m_weekend[5] = month.m_weekend[6] = 1;
     }

@@ -4,6 +4,7 @@
 #include "CalendarTotals.h"
 #include "DayClassifier.h"
 #include "HolidayFileLocator.h"
+#include "HolidayFileStatus.h"
 #include "HolidayRecord.h"
 
 #include <array>
@@ -50,6 +51,8 @@ public:
     [[nodiscard]] const std::string& GetTitle() const { return m_title; }
     // Which file was read and how it was found; none when no candidate existed.
     [[nodiscard]] const std::optional<HolidayFileCandidate>& HolidaySource() const { return m_source; }
+    // Whether the holiday file was found and read, and if not, why.
+    [[nodiscard]] const HolidayFileStatus& HolidayStatus() const { return m_holidayStatus; }
     // True when the holiday list holds a record dated in `year`.
     [[nodiscard]] bool HasRecordsFor(int year) const;
     // The kind of any date under the holiday data read, for periods beyond the shown year.
@@ -68,6 +71,7 @@ private:
     std::string m_title;
     std::optional<HolidayFileCandidate> m_source;
     DayClassifier m_days;
+    HolidayFileStatus m_holidayStatus;
     std::vector<DocumentObserver*> m_views;
 };
 

@@ -66,15 +66,30 @@ bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds
     return true;
 }
 
-bool LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds) {
-    // Nothing may change when the file cannot be read: the reader is made only once bytes arrive.
+HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds) {
+    // Nothing may change when the file cannot be read: the reader fills copies, kept only on success.
+    HolidayList newList = list;
+    WeekdayKinds newKinds = kinds;
     std::optional<HolidayFileReader> reader;
-    const bool read = ReadFileChunks(path, [&](std::string_view chunk) {
+    std::string start;
+    HolidayFileStatus status = ReadFileChunks(path, [&](std::string_view chunk) {
         if (!reader)
-            reader.emplace(list, kinds);
+            reader.emplace(newList, newKinds);
+        if (start.size() < 4)
+            start.append(chunk.substr(0, 4 - start.size()));
         reader->Feed(chunk);
     });
-    if (reader)
+    if (status.state != HolidayFileState::Read)
+        return status;
+    if (LooksLikeUtf16(start)) {
+        status.state = HolidayFileState::Unreadable;
+        status.problem = HolidayFileProblem::Utf16;
+        return status;
+    }
+    if (reader) {
         reader->Finish();
-    return read;
+        list = std::move(newList);
+        kinds = newKinds;
+    }
+    return status;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HolidayFileStatus.h"
 #include "HolidayKeySet.h"
 #include "HolidayRecord.h"
 #include "LineSplitter.h"
@@ -35,10 +36,10 @@ private:
 // Latest date first; records of one date ordered by kind.
 void SortHolidays(HolidayList& list);
 
-// Reads the file at `path` into `list` and `kinds`. False, with nothing changed, when the file cannot be
-// opened, is not a regular file, or is empty; true otherwise, also when no line was usable. Only the
-// length the file had when it was opened is read.
-bool LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds);
+// Reads the file at `path` into `list` and `kinds`: Read, also when the file is empty or no line was
+// usable, or Unreadable with the reason (nothing changed then: missing, not a regular file, no permission,
+// UTF-16 text, an I/O error). Only the length the file had when it was opened is read.
+HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds);
 
 // The same over bytes in memory (an empty buffer is the empty-file case).
 bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds);

@@ -195,22 +195,14 @@ const char* HolidayKindName(HolidayKind kind) {
     return "";
 }
 
-bool CheckHolidayFile(const std::filesystem::path& path,
-                      const std::function<void(const LineVerdict&)>& report, CheckSummary& summary) {
+HolidayFileStatus CheckHolidayFile(const std::filesystem::path& path,
+                                   const std::function<void(const LineVerdict&)>& report,
+                                   CheckSummary& summary) {
     summary = CheckSummary{};
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return false;
     // First what the program itself makes of the file, then each line explained against that outcome.
-    if (!LoadHolidays(path, summary.records, summary.kinds)) {
-        std::error_code sizeError;
-        if (!std::filesystem::is_regular_file(path, sizeError))
-            return false;
-        const auto size = std::filesystem::file_size(path, sizeError);
-        if (sizeError || size != 0)
-            return false;
-        summary.empty = true;
-    }
+    const HolidayFileStatus status = LoadHolidays(path, summary.records, summary.kinds);
+    if (status.state != HolidayFileState::Read)
+        return status;
     summary.minYear = CCalendarDoc::DEFAULT_MIN_YEAR;
     summary.maxYear = CCalendarDoc::DEFAULT_MAX_YEAR;
     if (!summary.records.empty()) {
@@ -224,9 +216,14 @@ bool CheckHolidayFile(const std::filesystem::path& path,
 
     LineChecker checker(summary, report);
     LineSplitter splitter([&checker](const LineSplitter::Line& line) { checker.Check(line); });
-    ReadFileChunks(path, [&splitter](std::string_view chunk) { splitter.Feed(chunk); });
+    std::uint64_t size = 0;
+    const HolidayFileStatus again = ReadFileChunks(path, [&](std::string_view chunk) {
+        size += chunk.size();
+        splitter.Feed(chunk);
+    });
     splitter.Finish();
+    summary.empty = size == 0;
     summary.lines = checker.lines;
     summary.problemLines = checker.problems + (summary.empty ? 1 : 0);
-    return true;
+    return again;
 }

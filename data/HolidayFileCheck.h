@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HolidayFileStatus.h"
 #include "HolidayLine.h"
 #include "HolidayRecord.h"
 
@@ -33,9 +34,10 @@ struct CheckSummary {
     std::map<int, int> recordsPerYear;
 };
 
-// False when the file cannot be read at all (missing, not a regular file, unreadable).
-bool CheckHolidayFile(const std::filesystem::path& path,
-                      const std::function<void(const LineVerdict&)>& report, CheckSummary& summary);
+// Read, or Unreadable with the reason when the file cannot be read at all (then nothing is reported).
+HolidayFileStatus CheckHolidayFile(const std::filesystem::path& path,
+                                   const std::function<void(const LineVerdict&)>& report,
+                                   CheckSummary& summary);
 
 [[nodiscard]] const char* WeekdayName(int sundayFirst);
 [[nodiscard]] const char* HolidayKindName(HolidayKind kind);

@@ -42,7 +42,9 @@ TEST(TableCommand, Csv2015OnShippedData) {
 }
 
 TEST(TableCommand, TextFormHasRussianNamesAlignedRight) {
-    const ConsoleRun run = RunArgs({"--table", "--year", "2010", "--holidays", "/nonexistent/h.txt"});
+    const TempDir dir;
+    const ConsoleRun run =
+        RunArgs({"--table", "--year", "2010", "--holidays", dir.Write("empty.txt", "").string()});
     ASSERT_EQ(run.status, 0);
     const auto lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 21u);

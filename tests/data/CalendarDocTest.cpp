@@ -2,6 +2,7 @@
 
 #include "data/CalendarRules.h"
 #include "data/DocumentObserver.h"
+#include "data/HolidayDataWarning.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,41 @@ TEST(CalendarDoc, HasRecordsForYear) {
     CCalendarDoc doc(FileSetup(SHIPPED));
     EXPECT_TRUE(doc.HasRecordsFor(2015));
     EXPECT_FALSE(doc.HasRecordsFor(2031));
+}
+
+// The status and the note the window and the commands show, for each way the data can be missing.
+TEST(CalendarDoc, HolidayStatusAndNote) {
+    const TempDir dir;
+    const auto utf16 = dir.Write("utf16.txt", std::string("\xFF\xFE-\0"
+                                                          "0\0",
+                                                          6));
+    const struct {
+        DocumentSetup setup;
+        HolidayFileState state;
+        HolidayFileProblem problem;
+        std::string note;
+    } cases[] = {
+        {FileSetup(SHIPPED), HolidayFileState::Read, HolidayFileProblem::None, ""},
+        {FileSetup(SHIPPED, 2031), HolidayFileState::Read, HolidayFileProblem::None,
+         "No holiday data for 2031: only weekends are counted"},
+        {IsolatedSetup(dir), HolidayFileState::NotFound, HolidayFileProblem::None,
+         "No holiday file found: only weekends are counted"},
+        {FileSetup(dir.Path() / "missing.txt"), HolidayFileState::Unreadable, HolidayFileProblem::Missing,
+         "Cannot read " + (dir.Path() / "missing.txt").string() +
+             " (no such file): only weekends are counted"},
+        {FileSetup(utf16), HolidayFileState::Unreadable, HolidayFileProblem::Utf16,
+         "Cannot read " + utf16.string() +
+             " (UTF-16 is not supported, save as UTF-8): only weekends are counted"},
+    };
+    for (const auto& c : cases) {
+        const CCalendarDoc doc(c.setup);
+        EXPECT_EQ(doc.HolidayStatus().state, c.state) << c.note;
+        EXPECT_EQ(doc.HolidayStatus().problem, c.problem) << c.note;
+        EXPECT_EQ(HolidayDataWarning(doc), c.note);
+        if (c.state != HolidayFileState::Read) {
+            EXPECT_EQ(doc.m_totals[ROW_YEAR].daysOff, 104); // 2015's Saturdays and Sundays
+        }
+    }
 }
 
 TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {

@@ -16,8 +16,9 @@ CheckRun Check(std::string_view bytes) {
     const TempDir dir;
     CheckRun run;
     run.read = CheckHolidayFile(
-        dir.Write("holidays.txt", bytes), [&run](const LineVerdict& v) { run.verdicts.push_back(v); },
-        run.summary);
+                   dir.Write("holidays.txt", bytes),
+                   [&run](const LineVerdict& v) { run.verdicts.push_back(v); }, run.summary)
+                   .state == HolidayFileState::Read;
     return run;
 }
 
@@ -101,10 +102,14 @@ TEST(HolidayFileCheck, EmptyFileIsReadWithAProblemAndMissingFileIsNot) {
     EXPECT_EQ(empty.summary.problemLines, 1u);
     const TempDir dir;
     CheckSummary summary;
-    EXPECT_FALSE(CheckHolidayFile(
-        dir.Path() / "none", [](const LineVerdict&) {}, summary));
-    EXPECT_FALSE(CheckHolidayFile(
-        dir.Path(), [](const LineVerdict&) {}, summary));
+    EXPECT_EQ(CheckHolidayFile(
+                  dir.Path() / "none", [](const LineVerdict&) {}, summary)
+                  .problem,
+              HolidayFileProblem::Missing);
+    EXPECT_EQ(CheckHolidayFile(
+                  dir.Path(), [](const LineVerdict&) {}, summary)
+                  .problem,
+              HolidayFileProblem::Directory);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 struct Loaded {
-    bool result = false;
+    HolidayFileStatus result;
     HolidayList list;
     WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
 };
@@ -26,7 +26,7 @@ Loaded LoadBytes(std::string_view bytes) {
 
 TEST(LoadHolidays, WeekdayLinesOnlyGiveSixDayWeek) {
     const Loaded loaded = LoadBytes("SAT=0\nSUN=1\n");
-    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.result.state, HolidayFileState::Read);
     EXPECT_TRUE(loaded.list.empty());
     EXPECT_EQ(loaded.kinds, (WeekdayKinds{1, 0, 0, 0, 0, 0, 0}));
 }
@@ -71,7 +71,7 @@ TEST(LoadHolidays, KeepsDescriptionsInEitherEncoding) {
 
 TEST(LoadHolidays, EveryLineACommentKeepsDefaults) {
     const Loaded loaded = LoadBytes("# SAT=0\n-01.01.2015 #\n");
-    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.result.state, HolidayFileState::Read);
     EXPECT_TRUE(loaded.list.empty());
     EXPECT_EQ(loaded.kinds, DEFAULT_WEEKDAY_KINDS);
 }
@@ -120,42 +120,56 @@ TEST(LoadHolidays, BinaryGarbageNeverCrashes) {
     for (char& c : bytes)
         c = static_cast<char>(random());
     const Loaded loaded = LoadBytes(bytes);
-    EXPECT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.result.state, HolidayFileState::Read);
     for (const HolidayRecord& r : loaded.list) {
         EXPECT_GE(r.year, 1962);
         EXPECT_LE(r.year, 2199);
     }
 }
 
-TEST(LoadHolidays, EmptyFileReturnsFalseAndChangesNothing) {
+TEST(LoadHolidays, EmptyFileIsReadAndChangesNothing) {
     Loaded loaded = LoadBytes("");
-    EXPECT_FALSE(loaded.result);
+    EXPECT_EQ(loaded.result.state, HolidayFileState::Read);
+    EXPECT_TRUE(loaded.list.empty());
     EXPECT_EQ(loaded.kinds, DEFAULT_WEEKDAY_KINDS);
 }
 
-TEST(LoadHolidays, DirectoryMissingAndUnreadableReturnFalse) {
+// Each way a file can fail to be read is told apart, and none of them changes the list or the weekdays.
+TEST(LoadHolidays, UnreadableFilesSayWhyAndChangeNothing) {
     const TempDir dir;
-    HolidayList list;
-    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
-    std::filesystem::create_directory(dir.Path() / "holidays.txt");
-    EXPECT_FALSE(LoadHolidays(dir.Path() / "holidays.txt", list, kinds));
-    EXPECT_FALSE(LoadHolidays(dir.Path() / "missing.txt", list, kinds));
-    if (::geteuid() != 0) { // root reads any file
-        const auto locked = dir.Write("locked.txt", "SAT=0\n");
-        std::filesystem::permissions(locked, std::filesystem::perms::none);
-        EXPECT_FALSE(LoadHolidays(locked, list, kinds));
+    std::filesystem::create_directory(dir.Path() / "folder");
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo").c_str(), 0600), 0); // also: a FIFO is not waited for
+    const auto locked = dir.Write("locked.txt", "SAT=0\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const struct {
+        std::filesystem::path path;
+        HolidayFileProblem problem;
+    } cases[] = {
+        {dir.Path() / "missing.txt", HolidayFileProblem::Missing},
+        {dir.Path() / "folder", HolidayFileProblem::Directory},
+        {dir.Path() / "fifo", HolidayFileProblem::NotRegularFile},
+        {dir.Path() / "missing.txt" / "below", HolidayFileProblem::Missing},
+        {dir.Write("le.txt", std::string("S\0A\0T\0=\0"
+                                         "0\0\n\0",
+                                         12)),
+         HolidayFileProblem::Utf16},
+        {dir.Write("be.txt", std::string("\0S\0A\0T", 6)), HolidayFileProblem::Utf16},
+        {dir.Write("bom.txt", "\xFF\xFE"), HolidayFileProblem::Utf16},
+        {locked, HolidayFileProblem::PermissionDenied},
+    };
+    for (const auto& c : cases) {
+        if (c.problem == HolidayFileProblem::PermissionDenied && ::geteuid() == 0)
+            continue; // root reads any file
+        HolidayList list;
+        WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
+        const HolidayFileStatus status = LoadHolidays(c.path, list, kinds);
+        EXPECT_EQ(status.state, HolidayFileState::Unreadable) << c.path;
+        EXPECT_EQ(status.problem, c.problem) << c.path;
+        EXPECT_EQ(status.path, c.path);
+        EXPECT_FALSE(DescribeProblem(status).empty());
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(kinds, DEFAULT_WEEKDAY_KINDS);
     }
-    EXPECT_TRUE(list.empty());
-    EXPECT_EQ(kinds, DEFAULT_WEEKDAY_KINDS);
-}
-
-TEST(LoadHolidays, FifoIsNotWaitedFor) {
-    const TempDir dir;
-    const auto fifo = dir.Path() / "holidays.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    HolidayList list;
-    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
-    EXPECT_FALSE(LoadHolidays(fifo, list, kinds));
 }
 
 // A 200 MB file is streamed: its records are all read, and memory holds the records, not the file.
@@ -172,7 +186,7 @@ TEST(LoadHolidays, HugeFileIsReadCompletely) {
     ASSERT_GT(std::filesystem::file_size(path), 200u * 1000u * 1000u);
     HolidayList list;
     WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
-    ASSERT_TRUE(LoadHolidays(path, list, kinds));
+    ASSERT_EQ(LoadHolidays(path, list, kinds).state, HolidayFileState::Read);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].text, u"last line");
 }
