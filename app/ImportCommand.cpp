@@ -59,9 +59,9 @@ void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared
     PrintChanges(prepared, out);
 
     CheckSummary summary;
-    if (CheckHolidayFile(
-            prepared.target, [](const LineVerdict&) {}, summary)
-            .state == HolidayFileState::Read)
+    const HolidayFileStatus checked = CheckHolidayFile(
+        prepared.target, [](const LineVerdict&) {}, summary);
+    if (checked.state == HolidayFileState::Read)
         PrintCheckSummary(summary, out);
     const std::string holidays = commandLine.into ? " --holidays " + ShellWord(prepared.target.string()) : "";
     out << '\n' << Tr("Compare each year's norms with the official ones:") << '\n';

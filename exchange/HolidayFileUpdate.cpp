@@ -22,8 +22,8 @@ std::set<int> DatedYears(std::string_view physicalLine) {
 
 } // namespace
 
-HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing, const std::vector<HolidaySection>& sections,
-                                        bool replace) {
+HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing,
+                                        const std::vector<HolidaySection>& sections, bool replace) {
     HolidayFileUpdate update;
     std::set<int> imported;
     for (const HolidaySection& section : sections) {
@@ -38,7 +38,8 @@ HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing, const std::ve
         // A line ends at LF, CR LF or a lone CR, as the program reads it.
         const auto brk = existing.find_first_of("\r\n", pos);
         std::size_t end = brk == std::string_view::npos ? existing.size() : brk + 1;
-        if (brk != std::string_view::npos && existing[brk] == '\r' && end < existing.size() && existing[end] == '\n')
+        if (brk != std::string_view::npos && existing[brk] == '\r' && end < existing.size() &&
+            existing[end] == '\n')
             ++end;
         const std::string_view physical = existing.substr(pos, end - pos);
         pos = end;

@@ -28,7 +28,7 @@ struct PreparedImport {
     std::filesystem::path target;
     bool targetExists = false;
     std::optional<std::filesystem::path> createdFrom; // the file a new target starts as a copy of
-    std::string previous;                              // the target's bytes (or createdFrom's)
+    std::string previous;                             // the target's bytes (or createdFrom's)
     HolidayFileUpdate update;
     [[nodiscard]] bool Ok() const { return error.empty(); }
 };
@@ -36,7 +36,8 @@ struct PreparedImport {
 // The user's own holiday file: $XDG_DATA_HOME/Tarvelo/holidays.txt.
 [[nodiscard]] std::filesystem::path UserHolidayFile(const LookupEnvironment& environment);
 
-[[nodiscard]] PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironment& environment);
+[[nodiscard]] PreparedImport PrepareImport(const ImportRequest& request,
+                                           const LookupEnvironment& environment);
 
 // Creates the target's folder if needed, keeps the previous target as "<target>.bak" and writes the new
 // one atomically. An error message, or none.

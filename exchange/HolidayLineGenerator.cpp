@@ -116,7 +116,8 @@ std::string DayOffDescription(const ProductionYear& year, const ProductionDay& d
         return Fill(words.movedFrom, {DayMonthText(*day.movedFrom)});
     if (day.transferred)
         return words.transferredDayOff;
-    if (const std::string* title = HolidayTitle(year, day.holiday); title != nullptr && !CleanDescription(*title).empty())
+    if (const std::string* title = HolidayTitle(year, day.holiday);
+        title != nullptr && !CleanDescription(*title).empty())
         return *title;
     return words.dayOff;
 }
@@ -130,7 +131,8 @@ std::vector<Planned> PlanLines(const ProductionYear& year) {
         switch (day.type) {
         case ProductionDayType::DayOff:
             if (!weekend)
-                planned.push_back({HOLIDAY_DAYOFF, day.date, DayOffDescription(year, day, words), day.sourceLine});
+                planned.push_back(
+                    {HOLIDAY_DAYOFF, day.date, DayOffDescription(year, day, words), day.sourceLine});
             break;
         case ProductionDayType::Shortened:
             if (weekend)
@@ -193,9 +195,10 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
 
     const std::vector<Planned> planned = PlanLines(year);
     if (!planned.empty() && (year.year < HOLIDAY_MIN_YEAR || year.year > HOLIDAY_MAX_YEAR))
-        return ImportProblem{year.sourceLine, TrArgs("the holiday file holds the years {1}..{2}; {3} cannot be written",
-                                                     {std::to_string(HOLIDAY_MIN_YEAR), std::to_string(HOLIDAY_MAX_YEAR),
-                                                      std::to_string(year.year)})};
+        return ImportProblem{year.sourceLine,
+                             TrArgs("the holiday file holds the years {1}..{2}; {3} cannot be written",
+                                    {std::to_string(HOLIDAY_MIN_YEAR), std::to_string(HOLIDAY_MAX_YEAR),
+                                     std::to_string(year.year)})};
     for (const Planned& p : planned) {
         const std::string description = CleanDescription(p.description);
         std::string line = SIGNS[p.kind] + DateText(year.year, p.date);
@@ -205,7 +208,8 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
         if (read.outcome != HolidayLineOutcome::Dated || read.keywordPos != 0 || read.kind != p.kind ||
             read.day != p.date.day || read.month != p.date.month || read.year != year.year ||
             read.description != description)
-            return ImportProblem{p.sourceLine, TrArgs("the line \"{1}\" would not be read as written", {line})};
+            return ImportProblem{p.sourceLine,
+                                 TrArgs("the line \"{1}\" would not be read as written", {line})};
         section.lines.push_back(std::move(line));
     }
     return std::nullopt;

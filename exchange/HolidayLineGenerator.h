@@ -14,8 +14,8 @@
 
 struct HolidaySection {
     int year = 0;
-    std::string header;              // the comment naming the source, its format and formation date
-    std::vector<std::string> lines;  // dated lines, by date; no line breaks
+    std::string header;             // the comment naming the source, its format and formation date
+    std::vector<std::string> lines; // dated lines, by date; no line breaks
 };
 
 struct SectionSource {
@@ -24,9 +24,8 @@ struct SectionSource {
 };
 
 // The section, or the problem when a line would not read back as meant (a year the file cannot hold).
-[[nodiscard]] std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year,
-                                                                  const SectionSource& source,
-                                                                  HolidaySection& section);
+[[nodiscard]] std::optional<ImportProblem>
+GenerateHolidaySection(const ProductionYear& year, const SectionSource& source, HolidaySection& section);
 
 // `text` made safe as a description: no "#", "+", "-", "!", no upper-case weekday keyword, no control
 // characters, spaces collapsed, at most MAX_DESCRIPTION bytes of whole UTF-8 characters.

@@ -23,12 +23,16 @@ struct StatutoryHoliday {
     MonthDay date;
     int id;
 };
-constexpr std::array<const char*, 8> STATUTORY_TITLES = {
-    "Новогодние каникулы",        "Рождество Христово",      "День защитника Отечества",
-    "Международный женский день", "Праздник Весны и Труда", "День Победы",
-    "День России",                "День народного единства"};
+constexpr std::array<const char*, 8> STATUTORY_TITLES = {"Новогодние каникулы",
+                                                         "Рождество Христово",
+                                                         "День защитника Отечества",
+                                                         "Международный женский день",
+                                                         "Праздник Весны и Труда",
+                                                         "День Победы",
+                                                         "День России",
+                                                         "День народного единства"};
 constexpr StatutoryHoliday STATUTORY_DATES[] = {
-    {{1, 1}, 1}, {{1, 2}, 1}, {{1, 3}, 1}, {{1, 4}, 1},  {{1, 5}, 1},  {{1, 6}, 1}, {{1, 7}, 2},
+    {{1, 1}, 1}, {{1, 2}, 1},  {{1, 3}, 1}, {{1, 4}, 1}, {{1, 5}, 1}, {{1, 6}, 1},  {{1, 7}, 2},
     {{1, 8}, 1}, {{2, 23}, 3}, {{3, 8}, 4}, {{5, 1}, 5}, {{5, 9}, 6}, {{6, 12}, 7}, {{11, 4}, 8}};
 
 std::string_view Trim(std::string_view text) {
@@ -42,8 +46,8 @@ std::string_view Trim(std::string_view text) {
 std::string_view SkipLead(std::string_view bytes) {
     if (bytes.starts_with(BOM))
         bytes.remove_prefix(BOM.size());
-    while (!bytes.empty() && (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r' ||
-                              bytes.front() == '\n'))
+    while (!bytes.empty() &&
+           (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r' || bytes.front() == '\n'))
         bytes.remove_prefix(1);
     return bytes;
 }
@@ -62,7 +66,8 @@ std::optional<long> ParseTenths(std::string_view text) {
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (normal.empty() || ec != std::errc() || end != normal.data() + normal.size() || value < 0 || value > 1e7)
+    if (normal.empty() || ec != std::errc() || end != normal.data() + normal.size() || value < 0 ||
+        value > 1e7)
         return std::nullopt;
     return std::lround(value * 10);
 }
@@ -95,8 +100,8 @@ private:
                 continue;
             if (header) {
                 if (record.fields.empty() || Trim(record.fields[0]) != FIRST_HEADER_CELL)
-                    return ImportProblem{record.line, TrArgs("the header does not start with \"{1}\"",
-                                                             {FIRST_HEADER_CELL})};
+                    return ImportProblem{
+                        record.line, TrArgs("the header does not start with \"{1}\"", {FIRST_HEADER_CELL})};
                 if (record.fields.size() < ROW_CELLS)
                     return TooFewCells(record);
                 header = false;
@@ -192,7 +197,8 @@ private:
             for (int d = 1; d <= DaysInMonth(year.year, month); ++d) {
                 const MonthDay date{month, d};
                 if (IsWeekend(year.year, date))
-                    (void)AddProductionDay(year, {date, ProductionDayType::WorkingWeekend, 0, {}, false, line});
+                    (void)AddProductionDay(year,
+                                           {date, ProductionDayType::WorkingWeekend, 0, {}, false, line});
             }
         }
     }
@@ -207,11 +213,12 @@ private:
         }
         const long working = daysInYear - daysOff;
         // Stated and computed, in tenths: working days, days off, then hours at 40, 36 and 24 hours a week.
-        const std::array<long, TOTAL_CELLS> computed = {working * 10, daysOff * 10, working * 80 - shortened * 10,
-                                                        working * 72 - shortened * 10, working * 48 - shortened * 10};
+        const std::array<long, TOTAL_CELLS> computed = {
+            working * 10, daysOff * 10, working * 80 - shortened * 10, working * 72 - shortened * 10,
+            working * 48 - shortened * 10};
         const std::array<std::string, TOTAL_CELLS> names = {
-            Tr("working days"), Tr("days off"), Tr("hours at 40 hours a week"), Tr("hours at 36 hours a week"),
-            Tr("hours at 24 hours a week")};
+            Tr("working days"), Tr("days off"), Tr("hours at 40 hours a week"),
+            Tr("hours at 36 hours a week"), Tr("hours at 24 hours a week")};
         for (std::size_t i = 0; i < TOTAL_CELLS; ++i) {
             const std::string& cell = record.fields[1 + MONTH_CELLS + i];
             if (Trim(cell).empty())

@@ -3,9 +3,8 @@
 #include "ProductionYearBuilder.h"
 #include "data/Translate.h"
 
-#include <libxml/xmlreader.h>
-
 #include <climits>
+#include <libxml/xmlreader.h>
 #include <memory>
 #include <string>
 
@@ -112,7 +111,8 @@ private:
         const auto id = Attribute("id");
         int value = 0;
         if (!id || !ParseId(*id, value))
-            return ImportProblem{Line(), TrArgs("<holiday> needs a positive whole id, not \"{1}\"", {id.value_or("")})};
+            return ImportProblem{
+                Line(), TrArgs("<holiday> needs a positive whole id, not \"{1}\"", {id.value_or("")})};
         if (HolidayTitle(year, value) != nullptr)
             return ImportProblem{Line(), TrArgs("holiday id {1} is listed twice", {*id})};
         year.holidays.push_back({value, Attribute("title").value_or("")});
@@ -125,7 +125,8 @@ private:
         const auto d = Attribute("d").value_or("");
         const auto date = ParseMonthDay(d, year.year);
         if (!date)
-            return ImportProblem{Line(), TrArgs("d=\"{1}\" is not a date MM.DD of {2}", {d, std::to_string(year.year)})};
+            return ImportProblem{
+                Line(), TrArgs("d=\"{1}\" is not a date MM.DD of {2}", {d, std::to_string(year.year)})};
         day.date = *date;
         const auto t = Attribute("t").value_or("");
         if (t == "1")
@@ -151,8 +152,8 @@ private:
     static std::optional<ImportProblem> CheckHolidayLinks(const ProductionYear& year) {
         for (const ProductionDay& day : year.days) {
             if (day.holiday != 0 && HolidayTitle(year, day.holiday) == nullptr)
-                return ImportProblem{day.sourceLine,
-                                     TrArgs("h=\"{1}\" names no <holiday> of the list", {std::to_string(day.holiday)})};
+                return ImportProblem{day.sourceLine, TrArgs("h=\"{1}\" names no <holiday> of the list",
+                                                            {std::to_string(day.holiday)})};
         }
         return std::nullopt;
     }

@@ -28,8 +28,9 @@ std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_
     if (!value)
         return ImportProblem{line, TrArgs("the year \"{1}\" is not a whole number", {text})};
     if (*value < MIN_IMPORT_YEAR || *value > MAX_IMPORT_YEAR)
-        return ImportProblem{line, TrArgs("the year {1} is outside {2}..{3}",
-                                          {text, std::to_string(MIN_IMPORT_YEAR), std::to_string(MAX_IMPORT_YEAR)})};
+        return ImportProblem{
+            line, TrArgs("the year {1} is outside {2}..{3}",
+                         {text, std::to_string(MIN_IMPORT_YEAR), std::to_string(MAX_IMPORT_YEAR)})};
     year = *value;
     return std::nullopt;
 }
@@ -50,10 +51,11 @@ std::optional<MonthDay> ParseMonthDay(std::string_view text, int year) {
 
 std::optional<ImportProblem> AddProductionDay(ProductionYear& year, const ProductionDay& day) {
     if (!Exists(year.year, day.date))
-        return ImportProblem{day.sourceLine,
-                             TrArgs("{1}.{2} does not exist", {DayMonthText(day.date), std::to_string(year.year)})};
-    const auto at = std::lower_bound(year.days.begin(), year.days.end(), day.date,
-                                     [](const ProductionDay& d, const MonthDay& date) { return d.date < date; });
+        return ImportProblem{day.sourceLine, TrArgs("{1}.{2} does not exist",
+                                                    {DayMonthText(day.date), std::to_string(year.year)})};
+    const auto at =
+        std::lower_bound(year.days.begin(), year.days.end(), day.date,
+                         [](const ProductionDay& d, const MonthDay& date) { return d.date < date; });
     if (at != year.days.end() && at->date == day.date)
         return ImportProblem{day.sourceLine, TrArgs("{1}.{2} is listed twice (first on line {3})",
                                                     {DayMonthText(day.date), std::to_string(year.year),

@@ -13,7 +13,8 @@ inline constexpr int MIN_IMPORT_YEAR = 1900;
 inline constexpr int MAX_IMPORT_YEAR = 3000;
 
 // A whole number in MIN_IMPORT_YEAR..MAX_IMPORT_YEAR, or the problem with it.
-[[nodiscard]] std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_t line, int& year);
+[[nodiscard]] std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_t line,
+                                                           int& year);
 
 // "MM.DD" (the XML form) of a date that exists in `year`.
 [[nodiscard]] std::optional<MonthDay> ParseMonthDay(std::string_view text, int year);
