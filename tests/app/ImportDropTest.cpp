@@ -4,6 +4,7 @@
 #include "data/CalendarDoc.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
 #include <QMessageBox>
