@@ -31,6 +31,7 @@ CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
 
 void CCalendarDoc::Load(const DocumentSetup& setup) {
     m_source.reset();
+    m_holidayStatus = {};
     m_holidays.clear();
     m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
     for (CCalendarMonth& month : m_months)
