@@ -1,7 +1,6 @@
 #include "CalendarDlg.h"
 
 #include "HeaderPainter.h"
-#include "ImportDrop.h"
 #include "PictureResources.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
@@ -11,7 +10,6 @@
 #include "view/CalendarPagePainter.h"
 
 #include <QDesktopServices>
-#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -60,7 +58,6 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     SetFillBackground(true);
     SetBackgroundColor(BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
-    setAcceptDrops(true); // a production-calendar file dropped here is offered for import
     m_frame.show();
 }
 
@@ -194,20 +191,6 @@ void CCalendarDlg::wheelEvent(QWheelEvent* event) {
     // Away from the user is the later year.
     RunCommand(steps > 0 ? WindowCommand::NextYear : WindowCommand::PreviousYear);
     event->accept();
-}
-
-void CCalendarDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-void CCalendarDlg::dropEvent(QDropEvent* event) {
-    const auto file = DroppedFile(event->mimeData());
-    if (!file)
-        return;
-    event->acceptProposedAction();
-    if (ImportDroppedFile(*file, *m_pDoc, MessageBoxPrompts(this)))
-        update();
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
