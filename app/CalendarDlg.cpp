@@ -1,6 +1,7 @@
 #include "CalendarDlg.h"
 
 #include "HeaderPainter.h"
+#include "ImportDrop.h"
 #include "PictureResources.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
@@ -10,6 +11,7 @@
 #include "view/CalendarPagePainter.h"
 
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +60,7 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     SetFillBackground(true);
     SetBackgroundColor(BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
+    setAcceptDrops(true); // a production-calendar file dropped here is offered for import
     m_frame.show();
 }
 
@@ -191,6 +194,20 @@ void CCalendarDlg::wheelEvent(QWheelEvent* event) {
     // Away from the user is the later year.
     RunCommand(steps > 0 ? WindowCommand::NextYear : WindowCommand::PreviousYear);
     event->accept();
+}
+
+void CCalendarDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void CCalendarDlg::dropEvent(QDropEvent* event) {
+    const auto file = DroppedFile(event->mimeData());
+    if (!file)
+        return;
+    event->acceptProposedAction();
+    if (ImportDroppedFile(*file, *m_pDoc, MessageBoxPrompts(this)))
+        update();
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {

@@ -20,7 +20,9 @@ void PrintHeading(const HolidayFileCandidate& file, std::ostream& out) {
     out << "Reading " << file.path.string() << "\n  found in " << DescribeSource(file.source) << '\n';
 }
 
-void PrintSummary(const CheckSummary& summary, std::ostream& out) {
+} // namespace
+
+void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
     out << "\nWeekdays:";
     for (int day = 0; day < 7; ++day) {
         const int weekday = (day + 1) % 7; // Monday first, as the calendar shows them
@@ -36,8 +38,6 @@ void PrintSummary(const CheckSummary& summary, std::ostream& out) {
         out << "  " << year << ": " << count << '\n';
     out << "Lines: " << summary.lines << ", with problems: " << summary.problemLines << '\n';
 }
-
-} // namespace
 
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     std::optional<HolidayFileCandidate> file;
@@ -77,7 +77,7 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         PrintHeading(*file, out);
     if (summary.empty)
         out << "warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)\n";
-    PrintSummary(summary, out);
+    PrintCheckSummary(summary, out);
     out.flush();
     return summary.problemLines == 0 ? 0 : 1;
 }

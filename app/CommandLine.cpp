@@ -123,6 +123,37 @@ struct Parser {
         return value.has_value();
     }
 
+    // --import and the options that go with it; none when `name` is none of them.
+    std::optional<bool> ParseImportOption(const std::string& name,
+                                          const std::optional<std::string>& inlineValue) {
+        const bool isImport = name == "--import";
+        if (isImport || name == "--into") {
+            if (isImport && !SetCommand(CommandLine::Command::Import, name))
+                return false;
+            const auto value = Value(name, inlineValue);
+            if (!value)
+                return false;
+            if (value->empty())
+                return Fail(TrArgs("{1} needs a file name", {name}));
+            (isImport ? result.importFile : result.into.emplace()) = *value;
+            return true;
+        }
+        bool* flag = name == "--replace" ? &result.replace : name == "--dry-run" ? &result.dryRun : nullptr;
+        if (flag == nullptr)
+            return std::nullopt;
+        if (inlineValue)
+            return Fail(TrArgs("option {1} takes no value", {name}));
+        *flag = true;
+        return true;
+    }
+
+    bool ValidateImport() {
+        if (result.command != CommandLine::Command::Import &&
+            (result.into || result.replace || result.dryRun))
+            return Fail(Tr("--into, --replace and --dry-run go with --import"));
+        return true;
+    }
+
     bool ParseOne() {
         const std::string& arg = args[index];
         std::string name = arg;
@@ -216,6 +247,8 @@ struct Parser {
             const auto value = Value(name, inlineValue);
             return value && ParseYear(*value);
         }
+        if (const auto import = ParseImportOption(name, inlineValue))
+            return *import;
         if (name == "--holidays") {
             const auto value = Value(name, inlineValue);
             if (!value)
@@ -249,7 +282,7 @@ struct Parser {
             return Fail("--page-size and --landscape go with --pdf");
         if (seenPngOption && c != Command::Png)
             return Fail("--mode, --size and --scale go with --png");
-        return true;
+        return ValidateImport();
     }
 };
 
@@ -286,6 +319,9 @@ std::string UsageText() {
            std::to_string(png.width) + "x" + std::to_string(png.height) + ", scale " +
            std::to_string(png.scale) +
            "; 2 for HiDPI)\n"
+           "  --import FILE [--into HOLIDAYS] [--replace] [--dry-run]\n"
+           "                     add the years of a production calendar (XML or CSV open data) to the\n"
+           "                     holiday file; --replace replaces years it has, --dry-run only shows\n"
            "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
            "  --year Y           the year to show, 1900..3000\n"
            "  --csv              print the table or the norms as comma-separated values\n"
@@ -297,7 +333,8 @@ std::string UsageText() {
            "\n"
            "Without an option the window opens (--year and --holidays apply to it too).\n"
            "\n"
-           "Exit status: 0 on success; 1 when --check finds problems or a file cannot be written;\n"
+           "Exit status: 0 on success; 1 when --check finds problems, --import refuses a file,\n"
+           "or a file cannot be written; "
            "2 on a usage error or when --check finds no readable holiday file.\n";
 }
 

@@ -9,7 +9,7 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png };
+    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import };
 
     Command command = Command::Window;
     std::optional<int> year;
@@ -24,6 +24,11 @@ struct CommandLine {
     std::filesystem::path output; // the FILE of --pdf or --png
     PdfExportOptions pdf;         // --page-size, --landscape
     PngExportOptions png;         // --mode, --size, --scale
+
+    std::filesystem::path importFile;          // the FILE of --import
+    std::optional<std::filesystem::path> into; // --into HOLIDAYS
+    bool replace = false;                      // --replace
+    bool dryRun = false;                       // --dry-run
 };
 
 struct ParsedCommandLine {

@@ -6,11 +6,16 @@
 #include <vector>
 
 class CCalendarDoc;
+struct CheckSummary;
 
 // The commands that need no window. Each returns the process's exit status.
 int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+
+// The weekdays, years, records per year and problem count that --check ends with.
+void PrintCheckSummary(const CheckSummary& summary, std::ostream& out);
 
 // The days-and-hours table of the document's year, as aligned text or as CSV, with an hours column for
 // each of `weekHours`.

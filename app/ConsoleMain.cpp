@@ -25,6 +25,8 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {RunNormCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Check:
         return {RunCheckCommand(commandLine, out, err), commandLine};
+    case CommandLine::Command::Import:
+        return {RunImportCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:
     case CommandLine::Command::Png:

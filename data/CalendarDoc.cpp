@@ -24,6 +24,18 @@ int CurrentCalendarYear() {
 CCalendarDoc::CCalendarDoc() : CCalendarDoc(DocumentSetup{}) {}
 
 CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
+    Load(setup);
+    SetYear(setup.currentYear.value_or(CurrentCalendarYear()));
+    m_displayMode = DISPLAY_CALENDAR;
+}
+
+void CCalendarDoc::Load(const DocumentSetup& setup) {
+    m_source.reset();
+    m_holidayStatus = {};
+    m_holidays.clear();
+    m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
+    for (CCalendarMonth& month : m_months)
+        month.m_weekend = {};
     if (setup.holidayFile) {
         m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind);
         if (m_holidayStatus.problem != HolidayFileProblem::Missing)
@@ -51,9 +63,14 @@ CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
             m_maxYear = std::max(m_maxYear, record.year);
         }
     }
+}
 
-    SetYear(setup.currentYear.value_or(CurrentCalendarYear()));
-    m_displayMode = DISPLAY_CALENDAR;
+void CCalendarDoc::ReloadHolidays(const std::filesystem::path& file, int year) {
+    DocumentSetup setup;
+    setup.holidayFile = file;
+    Load(setup);
+    SetYear(year);
+    UpdateAllViews();
 }
 
 void CCalendarDoc::SetYear(int year) {

@@ -43,6 +43,9 @@ public:
     CCalendarDoc& operator=(const CCalendarDoc&) = delete;
 
     void SetYear(int year);
+    // Reads `file` again in place of the current holiday data (after an import), shows `year` and tells
+    // the views.
+    void ReloadHolidays(const std::filesystem::path& file, int year);
 
     void AddView(DocumentObserver* view);
     void RemoveView(DocumentObserver* view);
@@ -68,6 +71,8 @@ public:
     WeekdayKinds m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
 
 private:
+    void Load(const DocumentSetup& setup);
+
     std::string m_title;
     std::optional<HolidayFileCandidate> m_source;
     DayClassifier m_days;

@@ -1,0 +1,105 @@
+#include "ImportDrop.h"
+
+#include "data/CalendarDoc.h"
+#include "exchange/HolidayImport.h"
+
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+QString FromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+QString YearsText(const PreparedImport& prepared) {
+    QStringList years;
+    for (const HolidaySection& section : prepared.sections)
+        years << QString::number(section.year);
+    return years.join(QStringLiteral(", "));
+}
+
+// What will change, in the user's words, and the lines themselves for the details.
+QString ChangesText(const PreparedImport& prepared) {
+    QString text;
+    if (!prepared.targetExists)
+        text += QStringLiteral("Будет создан файл %1").arg(FromPath(prepared.target)) +
+                (prepared.createdFrom ? QStringLiteral(" (копия %1)").arg(FromPath(*prepared.createdFrom))
+                                      : QString()) +
+                QStringLiteral(".\n");
+    else
+        text += QStringLiteral("Файл %1 будет дополнен; прежний сохранится как %1.bak.\n")
+                    .arg(FromPath(prepared.target));
+    for (const HolidaySection& section : prepared.sections) {
+        const std::size_t replaced = prepared.update.existing.at(section.year);
+        text += QStringLiteral("%1 год: строк с датами — %2").arg(section.year).arg(RecordCount(section));
+        if (replaced > 0)
+            text += QStringLiteral(", вместо прежних %1").arg(replaced);
+        text += QStringLiteral(".\n");
+    }
+    return text;
+}
+
+QString LinesText(const PreparedImport& prepared) {
+    QString text;
+    for (const HolidaySection& section : prepared.sections) {
+        text += QString::fromStdString(section.header) + QLatin1Char('\n');
+        for (const std::string& line : section.lines)
+            text += QString::fromStdString(line) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1 ||
+        !mime->urls().front().isLocalFile())
+        return std::nullopt;
+    return std::filesystem::path(mime->urls().front().toLocalFile().toStdString());
+}
+
+ImportPrompts MessageBoxPrompts(QWidget* parent) {
+    const QString title = QStringLiteral("Импорт производственного календаря");
+    return {[parent, title](const QString& text, const QString& details) {
+                QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                parent);
+                box.setDefaultButton(QMessageBox::Yes);
+                box.setDetailedText(details);
+                return box.exec() == QMessageBox::Yes;
+            },
+            [parent, title](const QString& text) { QMessageBox::warning(parent, title, text); }};
+}
+
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts) {
+    ImportRequest request{file, std::nullopt, false};
+    // A file named on the command line is the one to change; otherwise the user's own file.
+    if (doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine)
+        request.into = doc.HolidaySource()->path;
+    const LookupEnvironment environment = LookupEnvironment::FromProcess();
+    PreparedImport prepared = PrepareImport(request, environment);
+    const bool replacing = !prepared.Ok() && prepared.update.Refused();
+    if (replacing) {
+        request.replace = true;
+        prepared = PrepareImport(request, environment);
+    }
+    if (!prepared.Ok()) {
+        prompts.tell(QStringLiteral("Файл не импортирован:\n%1").arg(QString::fromStdString(prepared.error)));
+        return false;
+    }
+    const QString question =
+        replacing
+            ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3?\n\n")
+                  .arg(FromPath(prepared.target), YearsText(prepared), FromPath(file.filename()))
+            : QStringLiteral("Импортировать производственный календарь (%1) из файла %2?\n\n")
+                  .arg(YearsText(prepared), FromPath(file.filename()));
+    if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
+        return false;
+    if (const auto problem = ApplyImport(prepared)) {
+        prompts.tell(QStringLiteral("Файл не импортирован:\n%1").arg(QString::fromStdString(*problem)));
+        return false;
+    }
+    doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
+    return true;
+}

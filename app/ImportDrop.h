@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+class CCalendarDoc;
+class QMimeData;
+class QWidget;
+
+// A production-calendar file dropped onto the main window: the window asks before it imports the years
+// the file holds into the holiday file it reads, then shows the first of them at once.
+
+// The one local file a drag carries, or none.
+[[nodiscard]] std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime);
+
+// How the import talks to the user; the window's default uses message boxes, tests answer themselves.
+struct ImportPrompts {
+    // A yes/no question with the details of what will change; true to go on.
+    std::function<bool(const QString& text, const QString& details)> ask;
+    std::function<void(const QString& text)> tell;
+};
+
+[[nodiscard]] ImportPrompts MessageBoxPrompts(QWidget* parent);
+
+// True when the file was imported and `doc` now shows it.
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts);

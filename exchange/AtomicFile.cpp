@@ -1,0 +1,96 @@
+#include "AtomicFile.h"
+
+#include "data/Translate.h"
+#include "data/UniqueFd.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string ErrnoText(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+std::string CannotWrite(const std::filesystem::path& path, int error) {
+    return TrArgs("cannot write {1}: {2}", {path.string(), ErrnoText(error)});
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A new file beside `target` that nobody else has opened.
+UniqueFd CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = target;
+        temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000);
+        UniqueFd fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (fd.Valid() || errno != EEXIST)
+            return fd;
+    }
+    return UniqueFd(-1);
+}
+
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+    const UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.Valid() || ::fsync(fd.Get()) != 0)
+        return CannotWrite(folder, errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> Replace(const std::filesystem::path& target, std::string_view bytes,
+                                   const AtomicWriteOptions& options) {
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    std::filesystem::path temporary;
+    UniqueFd fd = CreateTemporary(target, temporary);
+    if (!fd.Valid())
+        return CannotWrite(target.parent_path(), errno);
+    const auto fail = [&temporary](const std::filesystem::path& what, int error) {
+        ::unlink(temporary.c_str());
+        return CannotWrite(what, error);
+    };
+    if (existed && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
+        return fail(target, errno);
+    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
+        return fail(target, errno);
+    if (options.beforeRename)
+        options.beforeRename(temporary);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail(target, errno);
+    return SyncFolder(target.parent_path());
+}
+
+} // namespace
+
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                               const AtomicWriteOptions& options) {
+    std::filesystem::path resolved = target;
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code error;
+        resolved = std::filesystem::weakly_canonical(target, error);
+        if (error)
+            return CannotWrite(target, error.value());
+    }
+    if (options.backup && options.previous) {
+        if (auto problem = Replace(*options.backup, *options.previous, {}))
+            return problem;
+    }
+    return Replace(resolved, bytes, options);
+}

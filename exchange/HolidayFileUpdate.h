@@ -1,0 +1,22 @@
+#pragma once
+
+#include "HolidayLineGenerator.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the target holiday file changes: the imported years' sections are added at its end. A year the file
+// already has dated records for is refused, or with `replace` its dated lines are dropped; every other
+// line, comments included, is kept byte for byte.
+struct HolidayFileUpdate {
+    std::string text;                    // the new file
+    std::map<int, std::size_t> existing; // imported year -> dated lines the file held for it
+    std::vector<int> refused;            // years refused because they are present and replace is off
+    [[nodiscard]] bool Refused() const { return !refused.empty(); }
+};
+
+[[nodiscard]] HolidayFileUpdate
+PlanHolidayFileUpdate(std::string_view existing, const std::vector<HolidaySection>& sections, bool replace);

@@ -1,0 +1,220 @@
+#include "HolidayLineGenerator.h"
+
+#include "ProductionYearBuilder.h"
+#include "data/CalendarRules.h"
+#include "data/HolidayLine.h"
+#include "data/Translate.h"
+
+#include <cstdio>
+
+namespace {
+
+// The generated words, in the language of the source's titles.
+struct Wording {
+    const char* dayOff;
+    const char* transferredDayOff;
+    const char* movedFrom; // {1}: DD.MM
+    const char* workingWeekend;
+    const char* shortened;
+    const char* header; // {1} year, {2} file, {3} format, {4} formation date
+    const char* noDate;
+};
+
+constexpr Wording RUSSIAN = {"выходной день",
+                             "перенесённый выходной день",
+                             "перенесённый выходной день (с {1})",
+                             "рабочий день по переносу",
+                             "предпраздничный день, на час короче",
+                             "# {1}: импорт из {2} ({3}), дата формирования {4}",
+                             "не указана"};
+constexpr Wording ENGLISH = {"day off",
+                             "transferred day off",
+                             "transferred day off (from {1})",
+                             "working day by transfer",
+                             "day before a holiday, one hour shorter",
+                             "# {1}: imported from {2} ({3}), formed {4}",
+                             "not stated"};
+
+const Wording& WordingFor(const std::string& language) {
+    return language == "en" ? ENGLISH : RUSSIAN;
+}
+
+// {1}, {2}... of a fixed (untranslated) pattern.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
+            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (index < args.size()) {
+                out += *(args.begin() + index);
+                i += 2;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsAsciiLetter(char c) {
+    return IsUpper(c) || (c >= 'a' && c <= 'z');
+}
+
+// A run of ASCII letters holding a weekday keyword becomes "Word": it reads the same and finds no keyword.
+void SoftenKeywords(std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!IsAsciiLetter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && IsAsciiLetter(text[end]))
+            ++end;
+        const std::string_view word(text.data() + i, end - i);
+        bool hasKeyword = false;
+        for (std::size_t k = 0; k < FIRST_DATED_KEYWORD; ++k)
+            hasKeyword = hasKeyword || word.find(HOLIDAY_KEYWORDS[k]) != std::string_view::npos;
+        if (hasKeyword) {
+            for (std::size_t j = i + 1; j < end; ++j) {
+                if (IsUpper(text[j]))
+                    text[j] = static_cast<char>(text[j] - 'A' + 'a');
+            }
+        }
+        i = end;
+    }
+}
+
+// Cuts at most `limit` bytes without splitting a UTF-8 character.
+void CutUtf8(std::string& text, std::size_t limit) {
+    if (text.size() <= limit)
+        return;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+}
+
+std::string DateText(int year, const MonthDay& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, year);
+    return text;
+}
+
+struct Planned {
+    HolidayKind kind;
+    MonthDay date;
+    std::string description;
+    std::uint64_t sourceLine;
+};
+
+std::string DayOffDescription(const ProductionYear& year, const ProductionDay& day, const Wording& words) {
+    if (day.movedFrom)
+        return Fill(words.movedFrom, {DayMonthText(*day.movedFrom)});
+    if (day.transferred)
+        return words.transferredDayOff;
+    if (const std::string* title = HolidayTitle(year, day.holiday);
+        title != nullptr && !CleanDescription(*title).empty())
+        return *title;
+    return words.dayOff;
+}
+
+std::vector<Planned> PlanLines(const ProductionYear& year) {
+    const Wording& words = WordingFor(year.language);
+    std::vector<Planned> planned;
+    for (const ProductionDay& day : year.days) {
+        const int weekday = WeekdayOf(year.year, day.date.month, day.date.day);
+        const bool weekend = weekday == SATURDAY || weekday == SUNDAY;
+        switch (day.type) {
+        case ProductionDayType::DayOff:
+            if (!weekend)
+                planned.push_back(
+                    {HOLIDAY_DAYOFF, day.date, DayOffDescription(year, day, words), day.sourceLine});
+            break;
+        case ProductionDayType::Shortened:
+            if (weekend)
+                planned.push_back({HOLIDAY_WORKDAY, day.date, words.workingWeekend, day.sourceLine});
+            planned.push_back({HOLIDAY_SHORTDAY, day.date, words.shortened, day.sourceLine});
+            break;
+        case ProductionDayType::WorkingWeekend:
+            if (weekend)
+                planned.push_back({HOLIDAY_WORKDAY, day.date, words.workingWeekend, day.sourceLine});
+            break;
+        }
+    }
+    return planned;
+}
+
+constexpr char SIGNS[] = {'+', '-', '!'}; // by HolidayKind
+
+} // namespace
+
+std::string CleanDescription(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            out += ' ';
+        else if (c == '#')
+            out += "№";
+        else if (c == '+')
+            out += "＋";
+        else if (c == '-')
+            out += "–";
+        else if (c != '!')
+            out += c;
+    }
+    SoftenKeywords(out);
+    std::string collapsed;
+    for (const char c : out) {
+        if (c == ' ' && (collapsed.empty() || collapsed.back() == ' '))
+            continue;
+        collapsed += c;
+    }
+    CutUtf8(collapsed, MAX_DESCRIPTION);
+    while (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    return collapsed;
+}
+
+std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, const SectionSource& source,
+                                                    HolidaySection& section) {
+    section = HolidaySection{};
+    section.year = year.year;
+    const Wording& words = WordingFor(year.language);
+    std::string name;
+    for (const char c : source.fileName)
+        name += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    CutUtf8(name, MAX_DESCRIPTION);
+    section.header = Fill(words.header, {std::to_string(year.year), name, ProductionFormatName(source.format),
+                                         year.formed.empty() ? words.noDate : CleanDescription(year.formed)});
+
+    const std::vector<Planned> planned = PlanLines(year);
+    if (!planned.empty() && (year.year < HOLIDAY_MIN_YEAR || year.year > HOLIDAY_MAX_YEAR))
+        return ImportProblem{year.sourceLine,
+                             TrArgs("the holiday file holds the years {1}..{2}; {3} cannot be written",
+                                    {std::to_string(HOLIDAY_MIN_YEAR), std::to_string(HOLIDAY_MAX_YEAR),
+                                     std::to_string(year.year)})};
+    for (const Planned& p : planned) {
+        const std::string description = CleanDescription(p.description);
+        std::string line = SIGNS[p.kind] + DateText(year.year, p.date);
+        if (!description.empty())
+            line += ' ' + description;
+        const ParsedHolidayLine read = ParseHolidayLine(line);
+        if (read.outcome != HolidayLineOutcome::Dated || read.keywordPos != 0 || read.kind != p.kind ||
+            read.day != p.date.day || read.month != p.date.month || read.year != year.year ||
+            read.description != description)
+            return ImportProblem{p.sourceLine,
+                                 TrArgs("the line \"{1}\" would not be read as written", {line})};
+        section.lines.push_back(std::move(line));
+    }
+    return std::nullopt;
+}
+
+const char* ProductionFormatName(ProductionFormat format) {
+    return format == ProductionFormat::Xml ? "XML" : "CSV";
+}

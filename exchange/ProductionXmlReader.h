@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ImportProblem.h"
+
+#include <string_view>
+
+// Reads the community XML production calendar: <calendar year lang date country> holding <holidays> of
+// <holiday id title/> and <days> of <day d="MM.DD" t="1|2|3" [h="id"] [f="MM.DD"]/>. No document type
+// declaration is accepted, nothing is fetched and no entity is expanded.
+[[nodiscard]] ImportResult ReadProductionXml(std::string_view bytes);

@@ -1,0 +1,71 @@
+#include "ProductionYearBuilder.h"
+
+#include "data/CalendarRules.h"
+#include "data/Translate.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+std::optional<int> ParseWhole(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool Exists(int year, const MonthDay& date) {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(year, date.month);
+}
+
+} // namespace
+
+std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_t line, int& year) {
+    const auto value = ParseWhole(text);
+    if (!value)
+        return ImportProblem{line, TrArgs("the year \"{1}\" is not a whole number", {text})};
+    if (*value < MIN_IMPORT_YEAR || *value > MAX_IMPORT_YEAR)
+        return ImportProblem{
+            line, TrArgs("the year {1} is outside {2}..{3}",
+                         {text, std::to_string(MIN_IMPORT_YEAR), std::to_string(MAX_IMPORT_YEAR)})};
+    year = *value;
+    return std::nullopt;
+}
+
+std::optional<MonthDay> ParseMonthDay(std::string_view text, int year) {
+    const auto dot = text.find('.');
+    if (dot != 2 || text.size() != 5)
+        return std::nullopt;
+    const auto month = ParseWhole(text.substr(0, dot));
+    const auto day = ParseWhole(text.substr(dot + 1));
+    if (!month || !day)
+        return std::nullopt;
+    const MonthDay date{*month, *day};
+    if (!Exists(year, date))
+        return std::nullopt;
+    return date;
+}
+
+std::optional<ImportProblem> AddProductionDay(ProductionYear& year, const ProductionDay& day) {
+    if (!Exists(year.year, day.date))
+        return ImportProblem{day.sourceLine, TrArgs("{1}.{2} does not exist",
+                                                    {DayMonthText(day.date), std::to_string(year.year)})};
+    const auto at =
+        std::lower_bound(year.days.begin(), year.days.end(), day.date,
+                         [](const ProductionDay& d, const MonthDay& date) { return d.date < date; });
+    if (at != year.days.end() && at->date == day.date)
+        return ImportProblem{day.sourceLine, TrArgs("{1}.{2} is listed twice (first on line {3})",
+                                                    {DayMonthText(day.date), std::to_string(year.year),
+                                                     std::to_string(at->sourceLine)})};
+    year.days.insert(at, day);
+    return std::nullopt;
+}
+
+std::string DayMonthText(const MonthDay& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d", date.day % 100, date.month % 100);
+    return text;
+}

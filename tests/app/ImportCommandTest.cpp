@@ -1,0 +1,120 @@
+#include "CommandLine.h"
+#include "ConsoleMain.h"
+#include "exchange/CsvReader.h"
+#include "support/TempDir.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path FIXTURES = fs::path(TARVELO_SOURCE_DIR) / "tests" / "exchange" / "fixtures";
+
+struct CommandRun {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+CommandRun RunArgs(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const std::optional<int> status = RunConsoleCommand(args, out, err).status;
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);)
+        parts.push_back(part);
+    return parts;
+}
+
+TEST(ImportCommand, OptionsGoTogether) {
+    const auto parsed = ParseCommandLine({"--import", "c.xml", "--into=h.txt", "--replace", "--dry-run"});
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->command, CommandLine::Command::Import);
+    EXPECT_EQ(parsed.commandLine->importFile, fs::path("c.xml"));
+    EXPECT_EQ(parsed.commandLine->into, fs::path("h.txt"));
+    EXPECT_TRUE(parsed.commandLine->replace && parsed.commandLine->dryRun);
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--import"},
+                                                                 {"--import", ""},
+                                                                 {"--table", "--into", "h.txt"},
+                                                                 {"--replace"},
+                                                                 {"--import", "a", "--dry-run=1"}})
+        EXPECT_FALSE(ParseCommandLine(bad).commandLine) << bad[0];
+}
+
+// The norms the table shows after the import are the ones the CSV's own rows state.
+TEST(ImportCommand, RoundTripGivesTheNormsTheCsvStates) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", "SAT=1\nSUN=1\n");
+    const fs::path csv = FIXTURES / "calendar-2027-2029.csv";
+    const CommandRun import = RunArgs({"--import", csv.string(), "--into", target.string()});
+    ASSERT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(import.out.find("tarvelo --table --year 2028 --holidays " + target.string()),
+              std::string::npos);
+    EXPECT_NE(import.out.find("with problems: 0"), std::string::npos) << import.out;
+
+    const CsvDocument rows = ReadCsv(ReadBytes(csv));
+    ASSERT_EQ(rows.records.size(), 4u);
+    for (std::size_t i = 1; i < rows.records.size(); ++i) {
+        const std::vector<std::string>& row = rows.records[i].fields;
+        const CommandRun table =
+            RunArgs({"--table", "--year", row[0], "--holidays", target.string(), "--csv"});
+        ASSERT_EQ(table.status, 0);
+        // period,calendar_days,working_days,days_off,short_days,hours40,hours36,hours24
+        const auto year = Split(Split(table.out, '\n').back(), ',');
+        ASSERT_EQ(year.size(), 8u) << table.out;
+        EXPECT_EQ(year[2], row[13]) << row[0];
+        EXPECT_EQ(year[3], row[14]) << row[0];
+        for (std::size_t hours = 0; hours < 3; ++hours)
+            EXPECT_DOUBLE_EQ(std::stod(year[5 + hours]), std::stod(row[15 + hours])) << row[0];
+    }
+}
+
+TEST(ImportCommand, DryRunShowsTheLinesAndWritesNothing) {
+    const TempDir dir;
+    const fs::path target = dir.Path() / "new" / "holidays.txt";
+    const CommandRun run = RunArgs(
+        {"--import", (FIXTURES / "calendar-2027.xml").string(), "--into", target.string(), "--dry-run"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n+20.02.2027 рабочий день по переносу\n!20.02.2027 "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("2027: 13"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+TEST(ImportCommand, RefusalsExitWithOneAndNameTheFile) {
+    const TempDir dir;
+    const std::string mine = "SAT=1\n-01.01.2027 mine\n";
+    const fs::path target = dir.Write("holidays.txt", mine);
+    const fs::path bad = dir.Write("broken.csv", "\"Год/Месяц\"\n\"2027\",\"1\"\n");
+    const struct {
+        fs::path source;
+        std::string says;
+    } cases[] = {
+        {FIXTURES / "calendar-2027.xml", "already holds dated records of 2027"},
+        {bad, bad.string() + ":1: "},
+        {dir.Path() / "missing.xml", (dir.Path() / "missing.xml").string() + ": "},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = RunArgs({"--import", c.source.string(), "--into", target.string()});
+        EXPECT_EQ(run.status, 1) << c.source;
+        EXPECT_EQ(run.err.rfind("tarvelo: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(ReadBytes(target), mine);
+    }
+}
+
+} // namespace

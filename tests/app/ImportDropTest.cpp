@@ -1,0 +1,123 @@
+#include "ImportDrop.h"
+
+#include "CalendarDlg.h"
+#include "data/CalendarDoc.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path FIXTURE =
+    fs::path(TARVELO_SOURCE_DIR) / "tests" / "exchange" / "fixtures" / "calendar-2027.xml";
+const std::string MINE = "SAT=1\nSUN=1\n-01.01.2026 Новый год\n";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::unique_ptr<CCalendarDoc> DocOn(const fs::path& file) {
+    DocumentSetup setup;
+    setup.holidayFile = file;
+    setup.currentYear = 2026;
+    return std::make_unique<CCalendarDoc>(setup);
+}
+
+TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    const auto doc = DocOn(target);
+    ASSERT_EQ(doc->m_maxYear, 2026);
+
+    QString asked, details;
+    const ImportPrompts no{[&](const QString& text, const QString& more) {
+                               asked = text;
+                               details = more;
+                               return false;
+                           },
+                           [](const QString&) { ADD_FAILURE() << "nothing to tell"; }};
+    EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, no));
+    EXPECT_EQ(ReadBytes(target), MINE);
+    EXPECT_TRUE(asked.contains(QStringLiteral("2027")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("строк с датами — 13")));
+    EXPECT_TRUE(details.contains(QStringLiteral("+20.02.2027 рабочий день по переносу")));
+
+    const ImportPrompts yes{[](const QString&, const QString&) { return true; },
+                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
+    EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes));
+    EXPECT_EQ(doc->m_maxYear, 2027);
+    EXPECT_EQ(doc->m_year, 2027);
+    EXPECT_TRUE(doc->HasRecordsFor(2027));
+    EXPECT_EQ(ReadBytes(target.string() + ".bak"), MINE);
+
+    // Dropped again: the question is whether to replace the year, and the answer keeps one copy.
+    EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, no));
+    EXPECT_TRUE(asked.contains(QStringLiteral("Заменить")));
+    EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes));
+    const std::string text = ReadBytes(target);
+    EXPECT_EQ(text.find("-01.01.2027"), text.rfind("-01.01.2027"));
+}
+
+TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    const fs::path broken =
+        dir.Write("calendar.xml", "<calendar year=\"2027\"><days><day d=\"13.01\" t=\"1\"/>");
+    const auto doc = DocOn(target);
+    QString told;
+    const ImportPrompts prompts{[](const QString&, const QString&) { return true; },
+                                [&told](const QString& text) { told = text; }};
+    EXPECT_FALSE(ImportDroppedFile(broken, *doc, prompts));
+    EXPECT_TRUE(told.contains(QString::fromStdString(broken.string() + ":1: "))) << told.toStdString();
+    EXPECT_EQ(ReadBytes(target), MINE);
+    EXPECT_EQ(doc->m_maxYear, 2026);
+}
+
+// The real window: a drop opens the Russian question, Yes imports, and the header offers the new year.
+TEST(ImportDrop, DropOntoTheWindow) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    CCalendarDlg dialog(DocOn(target));
+    dialog.setGeometry(100, 100, 1200, 800);
+    dialog.OnInitDialog();
+    dialog.show();
+    QApplication::processEvents();
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(FIXTURE.string()))});
+    QDragEnterEvent enter(QPoint(600, 400), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    QString question;
+    QTimer::singleShot(0, [&question] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QDropEvent drop(QPointF(600, 400), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &drop);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Импортировать производственный календарь")))
+        << question.toStdString();
+    EXPECT_EQ(dialog.Document()->m_year, 2027);
+    const auto& years = dialog.Years().years;
+    EXPECT_NE(std::find(years.begin(), years.end(), 2027), years.end());
+}
+
+} // namespace
