@@ -66,6 +66,9 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     SetBackgroundColor(BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
     setAcceptDrops(true); // a production-calendar file dropped here is offered for import
+    // The same limit for the window manager's own resizing (Alt+drag, keyboard, tiling): Qt passes it on
+    // in the size hints.
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     // The header's elements take the keyboard focus through this window; the view takes none.
     setFocusPolicy(Qt::StrongFocus);
     m_frame.installEventFilter(this);
