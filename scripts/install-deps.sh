@@ -11,6 +11,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     xvfb openbox xdotool x11-utils imagemagick poppler-utils
     lintian
+    at-spi2-core dbus-x11 python3-pyatspi
 )
 readonly locale_name=ru_RU.UTF-8
 

@@ -3,11 +3,13 @@
 #include "PageHitTest.h"
 #include "PagePrinting.h"
 #include "PageTooltips.h"
+#include "PrintFailure.h"
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtGraphics.h"
 
 #include <QFile>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -58,7 +60,12 @@ void CCalendarView::OnPreparePrinting(QPrinter& printer) {
 }
 
 bool CCalendarView::PrintPage(QPrinter& printer) {
-    return PaintPrintedPage(printer, m_page, m_doc);
+    if (PaintPrintedPage(printer, m_page, m_doc))
+        return true;
+    QMessageBox::warning(
+        window(), QStringLiteral("Печать"),
+        QStringLiteral("Не удалось распечатать календарь: %1.").arg(PrintFailureReason(printer)));
+    return false;
 }
 
 bool CCalendarView::OnCommand(int commandId) {

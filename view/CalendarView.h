@@ -28,12 +28,14 @@ public:
     void SetDocument(CCalendarDoc* doc);
 
     void OnDocumentUpdate() override;
+    [[nodiscard]] const CCalendarDoc* Document() const { return m_doc; }
 
     // The print commands; false when the command is not one of them or the job was cancelled.
     bool OnCommand(int commandId);
     // One page, 1 to 1.
     static void OnPreparePrinting(QPrinter& printer);
-    // Paints the printed page on the printer; false when the printer cannot be painted on.
+    // Paints the printed page on the printer; when the printer cannot be painted on, tells the user why in a
+    // message box and returns false.
     bool PrintPage(QPrinter& printer);
 
     // The tooltip text for a point of the view; empty where nothing is explained.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageRect.h"
+#include "graphics/Geometry.h"
 
 #include <optional>
 
@@ -16,3 +17,6 @@ struct PageHit {
 
 [[nodiscard]] std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x,
                                                  float y);
+
+// The cell of a day of the shown year on screen (calendar mode): `monthIndex` 0..11, `day` 1..31.
+[[nodiscard]] RectF DayRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day);
