@@ -5,13 +5,16 @@
 #include "PictureResources.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
+#include "data/PeriodSummary.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
 #include "view/CalendarPagePainter.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -92,6 +95,8 @@ void CCalendarDlg::LoadPictures() {
 void CCalendarDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     m_frame.InitialUpdateFrame(m_pDoc.get());
+    if (CCalendarView* view = m_frame.GetActiveView())
+        connect(view, &CCalendarView::selectionChanged, this, [this] { update(); });
     PlaceFrame();
 }
 
@@ -111,14 +116,40 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
     std::u16string note;
     if (m_pDoc) {
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
-        // Honest about a year the holiday file knows nothing of: only the weekly days off count.
-        note = HolidayDataNote(*m_pDoc);
+        // The selected days' figures while there are any; else honest about a year the holiday file
+        // knows nothing of: only the weekly days off count.
+        note = SelectionNote();
+        if (note.empty())
+            note = HolidayDataNote(*m_pDoc);
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
     m_layout = painted.layout;
     if (painted.selector)
         m_selector = std::move(*painted.selector);
+}
+
+std::u16string CCalendarDlg::SelectionNote() const {
+    const CCalendarView* view = m_frame.GetActiveView();
+    if (!m_pDoc || view == nullptr || !view->Selection())
+        return {};
+    const DateRange& range = *view->Selection();
+    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range));
+}
+
+bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
+    CCalendarView* view = m_frame.GetActiveView();
+    if (view == nullptr)
+        return false;
+    if (event.matches(QKeySequence::Copy)) {
+        const std::u16string note = SelectionNote();
+        if (note.empty())
+            return false;
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
+        return true;
+    }
+    // The first Escape lets go of the selection, the next one closes the window as always.
+    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && view->ClearSelection();
 }
 
 void CCalendarDlg::OnCloseButton() {
@@ -173,7 +204,7 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
 }
 
 void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
-    if (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers()))) {
+    if (SelectionKey(*event) || (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers())))) {
         event->accept();
         return;
     }

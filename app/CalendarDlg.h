@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <memory>
+#include <string>
 
 class CCalendarDoc;
 
@@ -62,6 +63,10 @@ private:
     bool RunCommand(WindowCommand command);
     void PlaceFrame();
     [[nodiscard]] HeaderHitState HitState() const;
+    // The figures of the view's selected days for the tool band and the clipboard; empty without one.
+    [[nodiscard]] std::u16string SelectionNote() const;
+    // Ctrl+C and Escape while days are selected; false when the key is not about the selection.
+    bool SelectionKey(const QKeyEvent& event);
 
     QIcon m_hIcon;
     // Declared before the frame: the view detaches from the document when the frame goes.

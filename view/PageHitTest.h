@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageRect.h"
+#include "graphics/Geometry.h"
 
 #include <optional>
 
@@ -13,6 +14,9 @@ struct PageHit {
     int day = 0;
     int tableRow = -1; // 0..18, for a row of the table
 };
+
+// The screen cell of day `day` of month `monthIndex` (0..11) of the shown year, in calendar mode.
+[[nodiscard]] RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day);
 
 [[nodiscard]] std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x,
                                                  float y);
