@@ -6,15 +6,18 @@
 #include "ProductInfo.h"
 #include "WindowAccessible.h"
 #include "data/CalendarDoc.h"
+#include "data/PeriodSummary.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
 #include "view/CalendarPagePainter.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -103,6 +106,8 @@ void CCalendarDlg::LoadPictures() {
 void CCalendarDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     m_frame.InitialUpdateFrame(m_pDoc.get());
+    if (CCalendarView* view = m_frame.GetActiveView())
+        connect(view, &CCalendarView::selectionChanged, this, [this] { update(); });
     PlaceFrame();
 }
 
@@ -122,8 +127,11 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
     std::u16string note;
     if (m_pDoc) {
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
-        // Honest about a year the holiday file knows nothing of: only the weekly days off count.
-        note = HolidayDataNote(*m_pDoc);
+        // The selected days' figures while there are any; else honest about a year the holiday file
+        // knows nothing of: only the weekly days off count.
+        note = SelectionNote();
+        if (note.empty())
+            note = HolidayDataNote(*m_pDoc);
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
@@ -132,6 +140,29 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
         m_selector = std::move(*painted.selector);
     if (m_focus && m_focusRingShown && hasFocus())
         DrawFocusRing(graphics, ElementRect(*m_focus, m_focusYear));
+}
+
+std::u16string CCalendarDlg::SelectionNote() const {
+    const CCalendarView* view = m_frame.GetActiveView();
+    if (!m_pDoc || view == nullptr || !view->Selection())
+        return {};
+    const DateRange& range = *view->Selection();
+    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range));
+}
+
+bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
+    CCalendarView* view = m_frame.GetActiveView();
+    if (view == nullptr)
+        return false;
+    if (event.matches(QKeySequence::Copy)) {
+        const std::u16string note = SelectionNote();
+        if (note.empty())
+            return false;
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
+        return true;
+    }
+    // The first Escape lets go of the selection, the next one closes the window as always.
+    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && view->ClearSelection();
 }
 
 void CCalendarDlg::OnCloseButton() {
@@ -190,7 +221,7 @@ void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers()))) {
+    if (SelectionKey(*event) || (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers())))) {
         event->accept();
         return;
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class CCalendarDoc;
 
@@ -92,6 +93,10 @@ private:
     void NotifyFocus();
     // Brings every caption button (and the grip) back to its normal look unless the point is over it.
     void UnhoverCaptionButtons(QPoint at);
+    // The figures of the view's selected days for the tool band and the clipboard; empty without one.
+    [[nodiscard]] std::u16string SelectionNote() const;
+    // Ctrl+C and Escape while days are selected; false when the key is not about the selection.
+    bool SelectionKey(const QKeyEvent& event);
 
     QIcon m_hIcon;
     // Declared before the frame: the view detaches from the document when the frame goes.

@@ -38,6 +38,16 @@ std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
 
 } // namespace
 
+RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day) {
+    const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
+    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
+    const int cell = month.m_leadDays + day - 1;
+    const float width = block.Width / 7;
+    const float height = block.Height / 7;
+    return RectF{block.X + static_cast<float>(cell % 7) * width,
+                 block.Y + static_cast<float>(cell / 7 + 1) * height, width, height};
+}
+
 std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
     if (doc.m_displayMode == DISPLAY_CALENDAR)
         return HitDay(doc, page, x, y);

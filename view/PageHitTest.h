@@ -15,6 +15,9 @@ struct PageHit {
     int tableRow = -1; // 0..18, for a row of the table
 };
 
+// The screen cell of day `day` of month `monthIndex` (0..11) of the shown year, in calendar mode.
+[[nodiscard]] RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day);
+
 [[nodiscard]] std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x,
                                                  float y);
 
