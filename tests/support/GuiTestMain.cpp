@@ -8,10 +8,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication app(argc, argv);
-    // No more plugins from here on. Qt would load every image-format plugin to read our PNG pictures,
-    // and the JPEG one brings a library with thread-local storage; the leak checker of the sanitizer
-    // build misreads such late-loaded storage and crashes at exit. PNG needs no plugin.
-    QCoreApplication::setLibraryPaths({});
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
