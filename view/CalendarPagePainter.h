@@ -3,10 +3,10 @@
 #include "MonthColors.h"
 #include "PageRect.h"
 #include "PrinterMetrics.h"
+#include "data/HolidayFileStatus.h"
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
 #include "graphics/Graphics.h"
-#include "data/HolidayFileStatus.h"
 #include "graphics/MonthStyles.h"
 
 #include <array>
