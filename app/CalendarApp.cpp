@@ -3,6 +3,7 @@
 #include "CalendarDlg.h"
 #include "CalendarDocFactory.h"
 #include "InitialPlacement.h"
+#include "WindowAccessible.h"
 #include "data/CalendarDoc.h"
 
 #include <QScreen>
@@ -10,6 +11,7 @@
 CCalendarApp::CCalendarApp(int& argc, char** argv) : m_app(argc, argv) {}
 
 int CCalendarApp::InitInstance(const CommandLine& commandLine) {
+    InstallAccessibility();
     CCalendarDlg dialog(MakeCalendarDoc(commandLine));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.setGeometry(InitialWindowRect(screen->availableGeometry()));

@@ -4,20 +4,28 @@
 #include "ImportDrop.h"
 #include "PictureResources.h"
 #include "ProductInfo.h"
+#include "WindowAccessible.h"
 #include "data/CalendarDoc.h"
+#include "data/PeriodSummary.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
 #include "view/CalendarPagePainter.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QString>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -61,6 +69,12 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     SetBackgroundColor(BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
     setAcceptDrops(true); // a production-calendar file dropped here is offered for import
+    // The same limit for the window manager's own resizing (Alt+drag, keyboard, tiling): Qt passes it on
+    // in the size hints.
+    setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
+    // The header's elements take the keyboard focus through this window; the view takes none.
+    setFocusPolicy(Qt::StrongFocus);
+    m_frame.installEventFilter(this);
     m_frame.show();
 }
 
@@ -92,6 +106,8 @@ void CCalendarDlg::LoadPictures() {
 void CCalendarDlg::OnInitDialog() {
     setWindowIcon(m_hIcon);
     m_frame.InitialUpdateFrame(m_pDoc.get());
+    if (CCalendarView* view = m_frame.GetActiveView())
+        connect(view, &CCalendarView::selectionChanged, this, [this] { update(); });
     PlaceFrame();
 }
 
@@ -111,14 +127,42 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
     std::u16string note;
     if (m_pDoc) {
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
-        // Honest about a year the holiday file knows nothing of: only the weekly days off count.
-        note = HolidayDataNote(*m_pDoc);
+        // The selected days' figures while there are any; else honest about a year the holiday file
+        // knows nothing of: only the weekly days off count.
+        note = SelectionNote();
+        if (note.empty())
+            note = HolidayDataNote(*m_pDoc);
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
     m_layout = painted.layout;
     if (painted.selector)
         m_selector = std::move(*painted.selector);
+    if (m_focus && m_focusRingShown && hasFocus())
+        DrawFocusRing(graphics, ElementRect(*m_focus, m_focusYear));
+}
+
+std::u16string CCalendarDlg::SelectionNote() const {
+    const CCalendarView* view = m_frame.GetActiveView();
+    if (!m_pDoc || view == nullptr || !view->Selection())
+        return {};
+    const DateRange& range = *view->Selection();
+    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range));
+}
+
+bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
+    CCalendarView* view = m_frame.GetActiveView();
+    if (view == nullptr)
+        return false;
+    if (event.matches(QKeySequence::Copy)) {
+        const std::u16string note = SelectionNote();
+        if (note.empty())
+            return false;
+        QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
+        return true;
+    }
+    // The first Escape lets go of the selection, the next one closes the window as always.
+    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && view->ClearSelection();
 }
 
 void CCalendarDlg::OnCloseButton() {
@@ -173,7 +217,11 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
 }
 
 void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
-    if (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers()))) {
+    if (HandleFocusKey(*event)) {
+        event->accept();
+        return;
+    }
+    if (SelectionKey(*event) || (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers())))) {
         event->accept();
         return;
     }
@@ -211,6 +259,10 @@ void CCalendarDlg::dropEvent(QDropEvent* event) {
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
+    if (m_focusRingShown) {
+        m_focusRingShown = false;
+        update();
+    }
     if (event->button() != Qt::LeftButton) {
         CPNGWindow<QDialog>::mousePressEvent(event);
         return;
@@ -220,21 +272,21 @@ void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
         HitTestHeaderClick(HitState(), static_cast<float>(at.x()), static_cast<float>(at.y()));
     switch (click.action) {
     case HeaderClickAction::Print:
-        m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT);
+        Activate(HeaderElement::Print);
         return;
     case HeaderClickAction::OpenWebSite:
-        QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
+        Activate(HeaderElement::Logo);
         return;
     case HeaderClickAction::Nothing:
         return;
     case HeaderClickAction::ShowCalendar:
-        SetDisplayMode(DISPLAY_CALENDAR);
+        Activate(HeaderElement::CalendarTab);
         return;
     case HeaderClickAction::ShowHours:
-        SetDisplayMode(DISPLAY_HOURS);
+        Activate(HeaderElement::HoursTab);
         return;
     case HeaderClickAction::SelectYear:
-        SelectYear(click.year);
+        Activate(HeaderElement::Years, click.year);
         return;
     case HeaderClickAction::PassToSkin:
         break;
@@ -252,12 +304,209 @@ void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
     }
     switch (move.cursor) {
     case HeaderCursor::Hand:
+        UnhoverCaptionButtons(at);
         SetPointer(m_hCursorHand);
         return;
-    case HeaderCursor::Keep:
+    case HeaderCursor::Arrow:
+        UnhoverCaptionButtons(at);
+        SetPointer(QCursor(Qt::ArrowCursor));
         return;
     case HeaderCursor::PassToSkin:
         break;
     }
     CPNGWindow<QDialog>::mouseMoveEvent(event);
+}
+
+RectF CCalendarDlg::ElementRect(HeaderElement element, std::int32_t year) const {
+    const auto button = [](const SkinButton& b) {
+        const WindowRect r = ButtonRect(b);
+        return RectF{static_cast<float>(r.left), static_cast<float>(r.top),
+                     static_cast<float>(r.right - r.left), static_cast<float>(r.bottom - r.top)};
+    };
+    switch (element) {
+    case HeaderElement::CalendarTab:
+        return m_layout.tabCalendar;
+    case HeaderElement::HoursTab:
+        return m_layout.tabHours;
+    case HeaderElement::Years:
+        for (std::size_t k = 0; k < std::min(m_selector.years.size(), m_selector.rects.size()); ++k) {
+            if (m_selector.years[k] == year)
+                return m_selector.rects[k];
+        }
+        return {};
+    case HeaderElement::Print:
+        return m_layout.print;
+    case HeaderElement::Logo:
+        return m_layout.link;
+    case HeaderElement::Minimize:
+        return button(MinimizeButton());
+    case HeaderElement::Maximize:
+        return button(MaximizeButton());
+    case HeaderElement::Close:
+        return button(CloseButton());
+    }
+    return {};
+}
+
+void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
+    switch (element) {
+    case HeaderElement::CalendarTab:
+    case HeaderElement::HoursTab: {
+        const int mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
+        // The active tab does nothing, as its click does.
+        if (m_pDoc && mode != m_displayMode)
+            SetDisplayMode(mode);
+        return;
+    }
+    case HeaderElement::Years:
+        if (m_pDoc)
+            SelectYear(year);
+        return;
+    case HeaderElement::Print:
+        RunCommand(WindowCommand::Print);
+        return;
+    case HeaderElement::Logo:
+        QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
+        return;
+    case HeaderElement::Minimize:
+        m_hRoot->showMinimized();
+        return;
+    case HeaderElement::Maximize:
+        ToggleMaximize();
+        return;
+    case HeaderElement::Close:
+        OnCloseButton();
+        return;
+    }
+}
+
+void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
+    m_focus = element;
+    m_focusYear = year;
+    if (element == HeaderElement::Years && ElementRect(element, year).Width <= 0 && m_pDoc)
+        m_focusYear = m_pDoc->m_year;
+    m_focusRingShown = true;
+    if (!hasFocus())
+        setFocus(Qt::TabFocusReason);
+    update();
+    NotifyFocus();
+}
+
+bool CCalendarDlg::focusNextPrevChild(bool next) {
+    // Tab stays among the header's elements: the view below takes no focus.
+    HeaderElement element = m_focus ? NextHeaderElement(*m_focus, next)
+                                    : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
+    // Without a document there are no years to visit.
+    if (element == HeaderElement::Years && !m_pDoc)
+        element = NextHeaderElement(element, next);
+    FocusElement(element, m_pDoc ? m_pDoc->m_year : 0);
+    return true;
+}
+
+bool CCalendarDlg::HandleFocusKey(const QKeyEvent& event) {
+    if (!m_focus || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!m_focusRingShown) {
+            m_focusRingShown = true;
+            update();
+        }
+        Activate(*m_focus, m_focusYear);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        if (*m_focus != HeaderElement::Years)
+            return false;
+        // Years grow from left to right; the focus stops at the ends of what the selector shows.
+        const std::int32_t target = m_focusYear + (event.key() == Qt::Key_Right ? 1 : -1);
+        if (ElementRect(HeaderElement::Years, target).Width > 0)
+            FocusElement(HeaderElement::Years, target);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+std::optional<HeaderElement> CCalendarDlg::ElementAt(QPoint at) const {
+    const auto x = static_cast<float>(at.x());
+    const auto y = static_cast<float>(at.y());
+    for (const HeaderElement element : HEADER_TAB_ORDER) {
+        if (element == HeaderElement::Years) {
+            const bool overYear = std::any_of(m_selector.rects.begin(), m_selector.rects.end(),
+                                              [x, y](const RectF& r) { return Contains(r, x, y); });
+            if (overYear)
+                return element;
+            continue;
+        }
+        if (Contains(ElementRect(element), x, y))
+            return element;
+    }
+    return std::nullopt;
+}
+
+bool CCalendarDlg::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return CPNGWindow<QDialog>::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto element = ElementAt(help->pos());
+    if (!element) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const std::u16string text = HeaderElementTooltip(*element, IsMaximized());
+    // Over the years the tip stays while the pointer is on any of them.
+    const QRect area =
+        *element == HeaderElement::Years ? QRect() : ToQRect(TruncatedRect(ElementRect(*element)));
+    QToolTip::showText(help->globalPos(), QString::fromStdU16String(text), this, area);
+    return true;
+}
+
+void CCalendarDlg::focusInEvent(QFocusEvent* event) {
+    CPNGWindow<QDialog>::focusInEvent(event);
+    if (m_focusRingShown)
+        update();
+}
+
+void CCalendarDlg::focusOutEvent(QFocusEvent* event) {
+    CPNGWindow<QDialog>::focusOutEvent(event);
+    if (m_focusRingShown)
+        update();
+}
+
+void CCalendarDlg::leaveEvent(QEvent* event) {
+    // Leaving straight from the print button: nothing else would bring its label back.
+    if (m_bPrintHover) {
+        m_bPrintHover = false;
+        update(ToQRect(TruncatedRect(m_layout.print)));
+    }
+    CPNGWindow<QDialog>::leaveEvent(event);
+}
+
+void CCalendarDlg::UnhoverCaptionButtons(QPoint at) {
+    // A jump from a caption button straight onto the header passes no point between them.
+    for (SkinButton* button : {&m_btnMinimize, &m_btnMaximize, &m_btnClose, &m_btnGrip})
+        UpdateButtonHover(*button, *this, at.x(), at.y(), m_hCursorHand);
+}
+
+bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Into the view: no move reaches this window there, so the header's hover looks end here.
+    if (watched == &m_frame && event->type() == QEvent::Enter) {
+        QEvent leave(QEvent::Leave);
+        leaveEvent(&leave);
+    }
+    return CPNGWindow<QDialog>::eventFilter(watched, event);
+}
+
+void CCalendarDlg::NotifyFocus() {
+    if (!m_focus || !QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* item = HeaderAccessible(*this, *m_focus, m_focusYear)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

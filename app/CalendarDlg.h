@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameMyWnd.h"
+#include "HeaderElement.h"
 #include "HeaderLayout.h"
 #include "HeaderMouse.h"
 #include "WindowCommands.h"
@@ -10,7 +11,10 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 class CCalendarDoc;
 
@@ -40,7 +44,20 @@ public:
     [[nodiscard]] int DisplayMode() const { return m_displayMode; }
     [[nodiscard]] bool PrintHover() const { return m_bPrintHover; }
     [[nodiscard]] CCalendarDoc* Document() { return m_pDoc.get(); }
+    [[nodiscard]] const CCalendarDoc* Document() const { return m_pDoc.get(); }
     [[nodiscard]] CFrameMyWnd& Frame() { return m_frame; }
+
+    // The element's rectangle in window pixels as last painted; for the years, the cell of `year`.
+    // Empty when it is not shown.
+    [[nodiscard]] RectF ElementRect(HeaderElement element, std::int32_t year = 0) const;
+    // Does what a click on the element does; `year` picks the year for the year selector.
+    void Activate(HeaderElement element, std::int32_t year = 0);
+    // The element with keyboard focus (and, on the year selector, the focused year); none before the
+    // first Tab.
+    [[nodiscard]] std::optional<HeaderElement> FocusedElement() const { return m_focus; }
+    [[nodiscard]] std::int32_t FocusedYear() const { return m_focusYear; }
+    // Gives the element keyboard focus with a visible ring, as Tab does.
+    void FocusElement(HeaderElement element, std::int32_t year = 0);
 
 protected:
     void DrawContent(Graphics& graphics, const WindowRect& content) override;
@@ -52,6 +69,12 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadPictures();
@@ -62,6 +85,18 @@ private:
     bool RunCommand(WindowCommand command);
     void PlaceFrame();
     [[nodiscard]] HeaderHitState HitState() const;
+    // The keys that act on the focused element: Enter and Space, and the arrows on the years.
+    bool HandleFocusKey(const QKeyEvent& event);
+    // The element under a point of the window, for its tooltip.
+    [[nodiscard]] std::optional<HeaderElement> ElementAt(QPoint at) const;
+    // Tells assistive technology which element took the focus.
+    void NotifyFocus();
+    // Brings every caption button (and the grip) back to its normal look unless the point is over it.
+    void UnhoverCaptionButtons(QPoint at);
+    // The figures of the view's selected days for the tool band and the clipboard; empty without one.
+    [[nodiscard]] std::u16string SelectionNote() const;
+    // Ctrl+C and Escape while days are selected; false when the key is not about the selection.
+    bool SelectionKey(const QKeyEvent& event);
 
     QIcon m_hIcon;
     // Declared before the frame: the view detaches from the document when the frame goes.
@@ -74,4 +109,8 @@ private:
     bool m_bPrintHover = false;
     LoadedImage m_logo;
     int m_displayMode = 0;
+    std::optional<HeaderElement> m_focus;
+    std::int32_t m_focusYear = 0;
+    // The ring shows while the keyboard drives the focus; a click hides it until the next Tab.
+    bool m_focusRingShown = false;
 };

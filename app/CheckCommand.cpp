@@ -7,36 +7,45 @@
 
 namespace {
 
+std::string Number(std::uint64_t value) {
+    return std::to_string(value);
+}
+
 void PrintVerdict(const LineVerdict& verdict, std::ostream& out) {
-    out << "line " << verdict.textLine;
-    if (verdict.continued)
-        out << " (continued)";
-    out << ": " << verdict.text << "\n    " << verdict.meaning << '\n';
+    out << (verdict.continued ? TrArgs("line {1} (continued): {2}", {Number(verdict.textLine), verdict.text})
+                              : TrArgs("line {1}: {2}", {Number(verdict.textLine), verdict.text}))
+        << "\n    " << verdict.meaning << '\n';
     for (const std::string& warning : verdict.warnings)
-        out << "    warning: " << warning << '\n';
+        out << "    " << TrArgs("warning: {1}", {warning}) << '\n';
 }
 
 void PrintHeading(const HolidayFileCandidate& file, std::ostream& out) {
-    out << "Reading " << file.path.string() << "\n  found in " << DescribeSource(file.source) << '\n';
+    out << TrArgs("Reading {1}", {file.path.string()}) << "\n  "
+        << TrArgs("found in {1}", {DescribeSource(file.source)}) << '\n';
 }
 
 } // namespace
 
 void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
-    out << "\nWeekdays:";
+    std::string weekdays;
     for (int day = 0; day < 7; ++day) {
         const int weekday = (day + 1) % 7; // Monday first, as the calendar shows them
-        const int kind = summary.kinds[static_cast<std::size_t>(weekday)];
-        out << (day == 0 ? " " : ", ") << WeekdayName(weekday) << ' ' << (kind == 1 ? "off" : "working");
+        const bool off = summary.kinds[static_cast<std::size_t>(weekday)] == 1;
+        weekdays += day == 0 ? "" : ", ";
+        weekdays +=
+            off ? TrArgs("{1} off", {WeekdayName(weekday)}) : TrArgs("{1} working", {WeekdayName(weekday)});
     }
-    out << "\nYears offered: " << summary.minYear << ".." << summary.maxYear;
-    if (summary.records.empty())
-        out << " (no dated records: the default range)";
-    out << '\n';
-    out << "Records: " << summary.records.size() << '\n';
+    out << '\n' << TrArgs("Weekdays: {1}", {weekdays}) << '\n';
+    const std::string range = std::to_string(summary.minYear) + ".." + std::to_string(summary.maxYear);
+    out << (summary.records.empty()
+                ? TrArgs("Years offered: {1} (no dated records: the default range)", {range})
+                : TrArgs("Years offered: {1}", {range}))
+        << '\n';
+    out << TrArgs("Records: {1}", {Number(summary.records.size())}) << '\n';
     for (const auto& [year, count] : summary.recordsPerYear)
         out << "  " << year << ": " << count << '\n';
-    out << "Lines: " << summary.lines << ", with problems: " << summary.problemLines << '\n';
+    out << TrArgs("Lines: {1}, with problems: {2}", {Number(summary.lines), Number(summary.problemLines)})
+        << '\n';
 }
 
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -47,23 +56,24 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         const LookupEnvironment environment = LookupEnvironment::FromProcess();
         file = FindHolidayFile(environment);
         if (!file) {
-            err << "tarvelo: no holiday file found; looked for:\n";
+            err << "tarvelo: " << Tr("no holiday file found; looked for:") << '\n';
             for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
                 err << "  " << candidate.path.string() << '\n';
-            err << "Without one the calendar has Saturday and Sunday off and no holidays.\n";
+            err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
             return EXIT_USAGE;
         }
     }
 
     CheckSummary summary;
-    bool headed = false;
+    bool headed = false; // the heading waits until the file proves readable
     const HolidayFileStatus status = CheckHolidayFile(
         file->path,
         [&](const LineVerdict& v) {
             if (!headed)
                 PrintHeading(*file, out);
             headed = true;
-            PrintVerdict(v, out);
+            if (v.problem || !commandLine.problemsOnly)
+                PrintVerdict(v, out);
         },
         summary);
     if (status.state != HolidayFileState::Read) {
@@ -76,7 +86,8 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
     if (!headed)
         PrintHeading(*file, out);
     if (summary.empty)
-        out << "warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)\n";
+        out << Tr("warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)")
+            << '\n';
     PrintCheckSummary(summary, out);
     out.flush();
     return summary.problemLines == 0 ? 0 : 1;

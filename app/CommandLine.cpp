@@ -5,6 +5,7 @@
 #include "data/Translate.h"
 
 #include <charconv>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +19,7 @@ struct Parser {
     std::string error;
     bool seenPdfOption = false;
     bool seenPngOption = false;
+    std::set<std::string, std::less<>> seen;
 
     bool Fail(std::string message) {
         error = std::move(message);
@@ -26,18 +28,21 @@ struct Parser {
 
     bool SetCommand(CommandLine::Command command, const std::string& name) {
         if (commandName)
-            return Fail("options " + *commandName + " and " + name + " cannot be used together");
+            return Fail(TrArgs("options {1} and {2} cannot be used together", {*commandName, name}));
         commandName = name;
         result.command = command;
         return true;
     }
 
-    // The value of an option given as "--name VALUE" or "--name=VALUE".
-    std::optional<std::string> Value(std::string_view name, const std::optional<std::string>& inlineValue) {
+    // The value of an option given as "--name VALUE" or "--name=VALUE". A following option is not taken as
+    // the value: "--pdf --year 2015" lacks the file name, and says so when `fileName`.
+    std::optional<std::string> Value(std::string_view name, const std::optional<std::string>& inlineValue,
+                                     bool fileName = false) {
         if (inlineValue)
             return inlineValue;
-        if (index + 1 >= args.size()) {
-            Fail("option " + std::string(name) + " needs a value");
+        if (index + 1 >= args.size() || args[index + 1].starts_with("--")) {
+            Fail(fileName ? TrArgs("{1} needs a file name", {name})
+                          : TrArgs("option {1} needs a value", {name}));
             return std::nullopt;
         }
         return args[++index];
@@ -54,10 +59,10 @@ struct Parser {
     bool ParseYear(const std::string& text) {
         const auto year = ParseInt(text);
         if (!year)
-            return Fail("--year needs a whole number, not \"" + text + "\"");
+            return Fail(TrArgs("--year needs a whole number, not \"{1}\"", {text}));
         if (*year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
-            return Fail("--year " + text + " is outside " + std::to_string(MIN_COMMAND_LINE_YEAR) + ".." +
-                        std::to_string(MAX_COMMAND_LINE_YEAR));
+            return Fail(TrArgs("--year {1} is outside {2}..{3}", {text, std::to_string(MIN_COMMAND_LINE_YEAR),
+                                                                  std::to_string(MAX_COMMAND_LINE_YEAR)}));
         result.year = *year;
         return true;
     }
@@ -74,8 +79,8 @@ struct Parser {
         }
         std::string offered(choices[0].first);
         for (std::size_t i = 1; i < N; ++i)
-            offered += (i + 1 == N ? " or " : ", ") + std::string(choices[i].first);
-        return Fail(std::string(name) + " is " + offered + ", not \"" + text + "\"");
+            offered += (i + 1 == N ? " " + Tr("or") + " " : ", ") + std::string(choices[i].first);
+        return Fail(TrArgs("{1} is {2}, not \"{3}\"", {name, offered, text}));
     }
 
     bool ParseSize(const std::string& text) {
@@ -84,8 +89,8 @@ struct Parser {
         const auto height = x == std::string::npos ? std::nullopt : ParseInt(text.substr(x + 1));
         if (!width || !height || *width < 1 || *height < 1 || *width > MAX_PICTURE_SIDE ||
             *height > MAX_PICTURE_SIDE)
-            return Fail("--size needs WIDTHxHEIGHT in pixels, 1.." + std::to_string(MAX_PICTURE_SIDE) +
-                        ", not \"" + text + "\"");
+            return Fail(TrArgs("--size needs WIDTHxHEIGHT in pixels, 1..{1}, not \"{2}\"",
+                               {std::to_string(MAX_PICTURE_SIDE), text}));
         result.png.width = *width;
         result.png.height = *height;
         return true;
@@ -95,11 +100,11 @@ struct Parser {
                      const std::optional<std::string>& inlineValue) {
         if (!SetCommand(command, name))
             return false;
-        const auto value = Value(name, inlineValue);
+        const auto value = Value(name, inlineValue, true);
         if (!value)
             return false;
         if (value->empty())
-            return Fail(name + " needs a file name");
+            return Fail(TrArgs("{1} needs a file name", {name}));
         result.output = *value;
         return true;
     }
@@ -164,9 +169,12 @@ struct Parser {
         }
         const auto noValue = [&]() {
             if (inlineValue)
-                return Fail("option " + name + " takes no value");
+                return Fail(TrArgs("option {1} takes no value", {name}));
             return true;
         };
+        // The last of two values would win silently: every option but the listing --except is given once.
+        if (name.starts_with("--") && name != "--except" && !seen.insert(name).second)
+            return Fail(TrArgs("option {1} is given twice", {name}));
 
         if (name == "--help" || name == "-h")
             return noValue() && SetCommand(CommandLine::Command::Help, name);
@@ -186,6 +194,10 @@ struct Parser {
             return ParseWeekHoursOption(name, inlineValue);
         if (name == "--csv") {
             result.csv = true;
+            return noValue();
+        }
+        if (name == "--problems") {
+            result.problemsOnly = true;
             return noValue();
         }
         if (name == "--check") {
@@ -238,8 +250,8 @@ struct Parser {
             seenPngOption = true;
             const auto scale = ParseInt(*value);
             if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
-                return Fail("--scale is a whole number 1.." + std::to_string(MAX_PICTURE_SCALE) + ", not \"" +
-                            *value + "\"");
+                return Fail(TrArgs("--scale is a whole number 1..{1}, not \"{2}\"",
+                                   {std::to_string(MAX_PICTURE_SCALE), *value}));
             result.png.scale = *scale;
             return true;
         }
@@ -250,17 +262,17 @@ struct Parser {
         if (const auto import = ParseImportOption(name, inlineValue))
             return *import;
         if (name == "--holidays") {
-            const auto value = Value(name, inlineValue);
+            const auto value = Value(name, inlineValue, true);
             if (!value)
                 return false;
             if (result.holidays)
-                return Fail("the holiday file is given twice");
+                return Fail(Tr("the holiday file is given twice"));
             result.holidays = *value;
             return true;
         }
         if (arg.starts_with("-"))
-            return Fail("unknown option " + arg);
-        return Fail("unexpected argument \"" + arg + "\"");
+            return Fail(TrArgs("unknown option {1}", {arg}));
+        return Fail(TrArgs("unexpected argument \"{1}\"", {arg}));
     }
 
     bool Validate() {
@@ -275,13 +287,21 @@ struct Parser {
         if (!result.exceptions.empty() && c != Command::Norm)
             return Fail(Tr("--except goes with --norm"));
         if (result.year && !showsYear)
-            return Fail("--year goes with --table, --pdf, --png or the window");
+            return Fail(Tr("--year goes with --table, --pdf, --png or the window"));
         if (result.holidays && !showsYear && c != Command::Check && c != Command::Norm)
             return Fail(Tr("--holidays goes with --table, --norm, --check, --pdf, --png or the window"));
+        if (result.problemsOnly && c != Command::Check)
+            return Fail(Tr("--problems goes with --check"));
         if (seenPdfOption && c != Command::Pdf)
-            return Fail("--page-size and --landscape go with --pdf");
+            return Fail(Tr("--page-size and --landscape go with --pdf"));
         if (seenPngOption && c != Command::Png)
-            return Fail("--mode, --size and --scale go with --png");
+            return Fail(Tr("--mode, --size and --scale go with --png"));
+        const auto pixels = static_cast<long long>(result.png.width) * result.png.height * result.png.scale *
+                            result.png.scale;
+        if (c == Command::Png && pixels > MAX_PICTURE_PIXELS)
+            return Fail(
+                TrArgs("the picture of {1} pixels (--size times --scale squared) is over the limit of {2}",
+                       {std::to_string(pixels), std::to_string(MAX_PICTURE_PIXELS)}));
         return ValidateImport();
     }
 };
@@ -289,7 +309,7 @@ struct Parser {
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    Parser parser{args, 0, {}, {}, {}, false, false};
+    Parser parser{args, 0, {}, {}, {}, false, false, {}};
     for (; parser.index < args.size(); ++parser.index) {
         if (!parser.ParseOne())
             return {std::nullopt, parser.error};
@@ -301,41 +321,52 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     const PngExportOptions png;
-    return "Usage: tarvelo [OPTION]...\n"
-           "Production calendar: working days, days off, shortened days and working-time norms of a year.\n"
-           "\n"
-           "  --table [--year Y] [--holidays FILE] [--csv]\n"
-           "                     print the days-and-hours table of year Y (default: this year)\n"
-           "  --table ... --week-hours LIST\n"
-           "                     the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)\n"
-           "  --norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]\n"
-           "                     the norms of any period, both ends included, without the --except\n"
-           "                     ranges; dates as DD.MM.YYYY or YYYY-MM-DD\n"
-           "  --check [FILE]     explain line by line how the holiday file (or FILE) is read\n"
-           "  --pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]\n"
-           "                     write the printed page of year Y as a PDF\n"
-           "  --png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]\n"
-           "                     write the view's picture (default " +
-           std::to_string(png.width) + "x" + std::to_string(png.height) + ", scale " +
-           std::to_string(png.scale) +
-           "; 2 for HiDPI)\n"
-           "  --import FILE [--into HOLIDAYS] [--replace] [--dry-run]\n"
-           "                     add the years of a production calendar (XML or CSV open data) to the\n"
-           "                     holiday file; --replace replaces years it has, --dry-run only shows\n"
-           "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
-           "  --year Y           the year to show, 1900..3000\n"
-           "  --csv              print the table or the norms as comma-separated values\n"
-           "  -h, --help         show this help\n"
-           "  --version          show the version\n"
-           "\n"
-           "holidays.txt is looked for in $XDG_DATA_HOME/Tarvelo, $XDG_CONFIG_HOME/Tarvelo, the current\n"
-           "directory, then the data installed with the program; the first one that exists is read.\n"
-           "\n"
-           "Without an option the window opens (--year and --holidays apply to it too).\n"
-           "\n"
-           "Exit status: 0 on success; 1 when --check finds problems, --import refuses a file,\n"
-           "or a file cannot be written; "
-           "2 on a usage error or when --check finds no readable holiday file.\n";
+    return TrArgs(
+        "Usage: tarvelo [OPTION]...\n"
+        "Production calendar: working days, days off, shortened days and working-time norms of a year.\n"
+        "\n"
+        "  --table [--year Y] [--holidays FILE] [--csv]\n"
+        "                     print the days-and-hours table of year Y (default: this year)\n"
+        "  --table ... --week-hours LIST\n"
+        "                     the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)\n"
+        "  --norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]\n"
+        "                     the norms of any period, both ends included, without the --except\n"
+        "                     ranges; dates as DD.MM.YYYY or YYYY-MM-DD\n"
+        "  --check [FILE] [--problems]\n"
+        "                     explain line by line how the holiday file (or FILE) is read;\n"
+        "                     with --problems only the lines with problems, and the summary\n"
+        "  --pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]\n"
+        "                     write the printed page of year Y as a PDF\n"
+        "  --png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]\n"
+        "                     write the view's picture (default {1}x{2}, scale {3}; 2 for HiDPI;\n"
+        "                     at most {4} pixels in all)\n"
+        "  --import FILE [--into HOLIDAYS] [--replace] [--dry-run]\n"
+        "                     add the years of a production calendar (XML or CSV open data) to the\n"
+        "                     holiday file; --replace replaces years it has, --dry-run only shows\n"
+        "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
+        "  --year Y           the year to show, 1900..3000\n"
+        "  --csv              print the table or the norms as comma-separated values\n"
+        "  -h, --help         show this help\n"
+        "  --version          show the version\n"
+        "\n"
+        "A FILE of --pdf or --png that is \"-\" is standard output. An existing FILE is replaced only when "
+        "it\n"
+        "is a regular file, and only once the new one is complete.\n"
+        "\n"
+        "holidays.txt is looked for in $XDG_DATA_HOME/Tarvelo, $XDG_CONFIG_HOME/Tarvelo, the current\n"
+        "directory, then the data installed with the program; the first one that exists is read.\n"
+        "When none is found, or the year has no holiday data, the output uses Saturday and Sunday off\n"
+        "and no holidays, and a note on standard error says so.\n"
+        "\n"
+        "Without an option the window opens (--year and --holidays apply to it too).\n"
+        "\n"
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  --check found problems; --import refuses a file; the holiday file or an output\n"
+        "     cannot be read or written; the window has no display\n"
+        "  2  a usage error, a picture over the size limit, or --check found no readable holiday file\n",
+        {std::to_string(png.width), std::to_string(png.height), std::to_string(png.scale),
+         std::to_string(MAX_PICTURE_PIXELS)});
 }
 
 std::string VersionText() {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     bool csv = false;
+    bool problemsOnly = false; // --check --problems
 
     // As typed; the commands check them, so each mistake is reported in one line.
     std::vector<std::string> normDates;   // FROM and TO of --norm
@@ -41,6 +42,8 @@ inline constexpr int MIN_COMMAND_LINE_YEAR = 1900;
 inline constexpr int MAX_COMMAND_LINE_YEAR = 3000;
 inline constexpr int MAX_PICTURE_SIDE = 16384;
 inline constexpr int MAX_PICTURE_SCALE = 4;
+// Device pixels of a --png picture at most, so that painting and encoding it stay well under 1 GiB.
+inline constexpr long long MAX_PICTURE_PIXELS = 64LL * 1024 * 1024;
 
 // `args` excludes the program name.
 [[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -2,13 +2,15 @@
 
 #include "CommandLine.h"
 #include "ConsoleCommands.h"
+#include "data/Translate.h"
 
 #include <ostream>
 
 ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.commandLine) {
-        err << "tarvelo: " << parsed.error << "\nTry 'tarvelo --help' for more information.\n";
+        err << "tarvelo: " << parsed.error << '\n'
+            << Tr("Try 'tarvelo --help' for more information.") << '\n';
         return {EXIT_USAGE, {}};
     }
     const CommandLine& commandLine = *parsed.commandLine;

@@ -2,19 +2,47 @@
 
 #include "CalendarDocFactory.h"
 #include "HolidayDataReport.h"
+#include "OutputFile.h"
 #include "QtTranslations.h"
 #include "data/CalendarDoc.h"
+#include "data/Translate.h"
 #include "view/PageExport.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <ostream>
 
 namespace {
 
-// The program writes no log: Qt's own diagnostics (a missing runtime directory and the like) are dropped,
-// and only the command's result is reported.
+// The program writes no log: Qt's own diagnostics (a missing runtime directory, an image library's
+// warning) are dropped, and only the command's result is reported.
 void DropQtMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {}
+
+// The page painted into a private folder first; the bytes then go to the user's target, which this program
+// alone names, checks and replaces.
+bool Render(CCalendarDoc& doc, const CommandLine& commandLine, QByteArray& bytes, std::string& error) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = TrArgs("cannot make a temporary folder: {1}", {folder.errorString().toStdString()});
+        return false;
+    }
+    const QString file = folder.filePath(QStringLiteral("page"));
+    const std::filesystem::path path(QFile::encodeName(file).toStdString());
+    const bool painted = commandLine.command == CommandLine::Command::Pdf
+                             ? ExportPdf(doc, path, commandLine.pdf, error)
+                             : ExportPng(doc, path, commandLine.png, error);
+    if (!painted)
+        return false;
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly)) {
+        error = TrArgs("cannot read back the temporary file: {1}", {written.errorString().toStdString()});
+        return false;
+    }
+    bytes = written.readAll();
+    return true;
+}
 
 } // namespace
 
@@ -24,18 +52,24 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
     const QtTranslations qtTranslations;
+    if (const auto refused = CheckOutputTarget(commandLine.output)) {
+        err << "tarvelo: " << *refused << '\n';
+        return EXIT_FAILURE;
+    }
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
+    QByteArray bytes;
     std::string error;
-    bool written = false;
-    if (commandLine.command == CommandLine::Command::Pdf) {
-        written = ExportPdf(*doc, commandLine.output, commandLine.pdf, error);
-    } else {
-        written = ExportPng(*doc, commandLine.output, commandLine.png, error);
+    if (!Render(*doc, commandLine, bytes, error)) {
+        err << "tarvelo: " << error << '\n';
+        return EXIT_FAILURE;
     }
-    if (written)
-        return 0;
-    err << "tarvelo: " << error << '\n';
-    return EXIT_FAILURE;
+    if (const auto failed =
+            WriteOutputFile(commandLine.output,
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        err << "tarvelo: " << *failed << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

@@ -13,6 +13,8 @@ CFrameMyWnd::CFrameMyWnd(QWidget* parent) : QWidget(parent), m_view(this) {
     setAutoFillBackground(false);
     // The main window's header cursors (hand, resize) must not carry over into the view.
     setCursor(Qt::ArrowCursor);
+    // The view is its own area: its presses and drags never reach the main window's move and resize.
+    setAttribute(Qt::WA_NoMousePropagation);
 }
 
 void CFrameMyWnd::InitialUpdateFrame(CCalendarDoc* doc) {

@@ -15,6 +15,7 @@ public:
     // The view's first update: attached to the document, months styled, shown.
     void InitialUpdateFrame(CCalendarDoc* doc);
     [[nodiscard]] CCalendarView* GetActiveView() { return &m_view; }
+    [[nodiscard]] const CCalendarView* GetActiveView() const { return &m_view; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

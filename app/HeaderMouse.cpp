@@ -49,7 +49,7 @@ HeaderMove TrackHeaderMove(const HeaderHitState& state, bool printHover, float x
     if (Contains(layout.link, x, y))
         move.cursor = HeaderCursor::Hand;
     else if (Contains(layout.content, x, y) || Contains(layout.band, x, y))
-        move.cursor = HeaderCursor::Keep;
+        move.cursor = HeaderCursor::Arrow;
     else if (Contains(layout.tabCalendar, x, y) && state.displayMode != 0)
         move.cursor = HeaderCursor::Hand;
     else if (Contains(layout.tabHours, x, y) && state.displayMode != 1)

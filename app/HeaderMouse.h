@@ -36,7 +36,7 @@ struct HeaderHitState {
 
 enum class HeaderCursor {
     Hand,       // the point is over something a click acts on
-    Keep,       // over the band or the content box: no change and no skin handling
+    Arrow,      // over the band or the content box: a click does nothing there, and no skin handling
     PassToSkin, // the skin's own hover and cursor rules
 };
 

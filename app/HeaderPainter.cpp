@@ -35,6 +35,10 @@ std::u16string YearText(std::int32_t year) {
     return {buffer.data(), buffer.data() + std::max(length, 0)};
 }
 
+float DescentOf(Graphics& graphics, const CellStyle& style) {
+    return style.font ? graphics.MeasureDescent(*style.font) : 0;
+}
+
 constexpr ARGB NOTE_COLOR = 0xFF8C8C8C;
 constexpr int NOTE_POINTS = 9;
 constexpr float NOTE_GAP = 16; // from the print button and from the logo
@@ -97,10 +101,32 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
     const SizeF cell = MeasureYearText(graphics, styles.currentYear);
     painted.selector = LayOutYearSelector(state.edges, cell, *state.years);
     const YearSelector& selector = *painted.selector;
+    // Both sizes end at the cell's bottom, where the larger font's longer descent lifts its baseline; the
+    // smaller years move up by the difference, so that all digits stand on one baseline.
+    const float drop = DescentOf(graphics, styles.currentYear) - DescentOf(graphics, styles.year);
     for (std::size_t k = 0; k < selector.years.size(); ++k) {
         const bool current = selector.years[k] == state.years->year;
-        DrawCellEx(graphics, selector.rects[k], current ? styles.currentYear : styles.year,
-                   YearText(selector.years[k]), nullptr);
+        RectF box = selector.rects[k];
+        if (!current)
+            box.Y -= drop;
+        DrawCellEx(graphics, box, current ? styles.currentYear : styles.year, YearText(selector.years[k]),
+                   nullptr);
     }
     return painted;
+}
+
+void DrawFocusRing(Graphics& graphics, const RectF& element) {
+    if (element.Width <= 0 || element.Height <= 0)
+        return;
+    constexpr ARGB RING_COLOR = 0xFF1C5BB8;
+    constexpr std::uint16_t RING_WIDTH = 2;
+    constexpr std::uint16_t RING_RADIUS = 4;
+    constexpr float RING_GAP = 3; // between the element and the ring
+    CellStyle ring;
+    ring.border = {RING_WIDTH,  RING_WIDTH,  RING_WIDTH, RING_WIDTH, RING_RADIUS, RING_RADIUS,
+                   RING_RADIUS, RING_RADIUS, RING_COLOR, RING_COLOR, RING_COLOR,  RING_COLOR};
+    DrawCell(graphics,
+             RectF{element.X - RING_GAP, element.Y - RING_GAP, element.Width + 2 * RING_GAP,
+                   element.Height + 2 * RING_GAP},
+             ring);
 }

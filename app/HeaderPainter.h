@@ -36,3 +36,6 @@ inline constexpr std::u16string_view TAB_HOURS_LABEL = u"Дни и часы";
 // The header over the skin's picture: tool band, logo, print button, content box, tabs and year selector,
 // in that order, the active tab after the inactive one.
 PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const HeaderState& state);
+
+// The keyboard focus ring: a dark blue rounded frame just outside `element`; nothing for an empty rectangle.
+void DrawFocusRing(Graphics& graphics, const RectF& element);

@@ -1,5 +1,6 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
+#include "HolidayDataReport.h"
 #include "PeriodRequest.h"
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
@@ -8,6 +9,7 @@
 #include "data/Translate.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -96,6 +98,14 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     }
     const NormRequest& request = *choice.request;
     const auto doc = MakeCalendarDoc(commandLine);
+    // A file that was not found or cannot be read is said as for the table; else the years it lacks.
+    if (doc->HolidayStatus().state != HolidayFileState::Read) {
+        if (!ReportHolidayData(*doc, err))
+            return EXIT_FAILURE;
+    } else if (const std::string years = YearsWithoutRecords(doc->Days(), request.period); !years.empty()) {
+        err << "tarvelo: " << TrArgs("No holiday data for {1}: only weekends are counted", {years}) << '\n';
+    }
+
     for (std::size_t i = 0; i < request.exceptions.size(); ++i) {
         if (!Overlaps(request.exceptions[i], request.period))
             err << "tarvelo: "
@@ -103,9 +113,6 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
                           {commandLine.exceptions[i]})
                 << '\n';
     }
-    if (const std::string years = YearsWithoutRecords(doc->Days(), request.period); !years.empty())
-        err << "tarvelo: " << TrArgs("No holiday data for {1}: only weekends are counted", {years}) << '\n';
-
     const PeriodNorms norms = ComputePeriodNorms(doc->Days(), request.period, request.exceptions);
     if (commandLine.csv)
         PrintCsv(request, norms, out);

@@ -17,6 +17,20 @@ constexpr std::size_t WeekendFlagOf(std::size_t sundayFirst) {
 
 } // namespace
 
+CCalendarDoc::YearRange CCalendarDoc::OfferedYears(const HolidayList& holidays, int currentYear) {
+    YearRange range{DEFAULT_MIN_YEAR, DEFAULT_MAX_YEAR};
+    if (!holidays.empty()) {
+        range.first = range.last = holidays.front().year;
+        for (const HolidayRecord& record : holidays) {
+            range.first = std::min(range.first, record.year);
+            range.last = std::max(range.last, record.year);
+        }
+    }
+    // Next year is always reachable: in December users look ahead, even before its data arrives.
+    range.last = std::max(range.last, currentYear + 1);
+    return range;
+}
+
 int CurrentCalendarYear() {
     return std::max(CurrentLocalDate().year, CDosDate::BASE_YEAR);
 }
@@ -53,16 +67,9 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
 
     m_days = DayClassifier(m_holidays, m_weekdayKind);
 
-    if (m_holidays.empty()) {
-        m_minYear = DEFAULT_MIN_YEAR;
-        m_maxYear = DEFAULT_MAX_YEAR;
-    } else {
-        m_minYear = m_maxYear = m_holidays.front().year;
-        for (const HolidayRecord& record : m_holidays) {
-            m_minYear = std::min(m_minYear, record.year);
-            m_maxYear = std::max(m_maxYear, record.year);
-        }
-    }
+    const YearRange offered = OfferedYears(m_holidays, setup.currentYear.value_or(CurrentCalendarYear()));
+    m_minYear = offered.first;
+    m_maxYear = offered.last;
 }
 
 void CCalendarDoc::ReloadHolidays(const std::filesystem::path& file, int year) {

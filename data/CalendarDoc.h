@@ -37,6 +37,14 @@ public:
     static constexpr int DEFAULT_MIN_YEAR = 2010;
     static constexpr int DEFAULT_MAX_YEAR = 2016;
 
+    struct YearRange {
+        int first = 0;
+        int last = 0;
+    };
+    // The years the user can choose: those of the dated records (the default range without any), always
+    // up to the year after `currentYear`.
+    [[nodiscard]] static YearRange OfferedYears(const HolidayList& holidays, int currentYear);
+
     CCalendarDoc();
     explicit CCalendarDoc(const DocumentSetup& setup);
     CCalendarDoc(const CCalendarDoc&) = delete;

@@ -6,28 +6,58 @@
 #include "HolidayFile.h"
 #include "LineSplitter.h"
 #include "TextDecoding.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace {
 
-constexpr const char* WEEKDAY_NAMES[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                          "Thursday", "Friday", "Saturday"};
-
-std::string Format(const char* format, auto... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
+std::string Number(std::int64_t value) {
+    return std::to_string(value);
 }
 
 std::string DateText(int day, int month, int year) {
-    return Format("%02d.%02d.%04d", day, month, year);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", day, month, year);
+    return buffer;
 }
 
 std::string KindText(std::int8_t kind) {
-    return kind == 1 ? "a regular day off" : "a working weekday";
+    return kind == 1 ? Tr("a regular day off") : Tr("a working weekday");
+}
+
+// Text from the file as the terminal shows it: control characters, which could move the cursor or change
+// colours, and the invisible byte-order mark are written as escapes.
+std::string Printable(std::u16string_view text) {
+    std::u16string shown;
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFEFF) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, c < 0x100 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(c));
+            for (const char* e = escape; *e != '\0'; ++e)
+                shown += static_cast<char16_t>(*e);
+        } else {
+            shown += c;
+        }
+    }
+    return ToUtf8(shown);
+}
+
+// The 1-based column of byte `pos` of the line, counted in characters as an editor counts them.
+std::size_t Column(std::string_view line, std::size_t pos) {
+    const std::u16string before = DecodeLinePart(line, line.substr(0, pos));
+    const auto surrogates =
+        std::count_if(before.begin(), before.end(), [](char16_t c) { return c >= 0xDC00 && c < 0xE000; });
+    return before.size() - static_cast<std::size_t>(surrogates) + 1;
+}
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 class LineChecker {
@@ -47,18 +77,21 @@ public:
         LineVerdict verdict;
         verdict.textLine = line.textLine;
         verdict.continued = line.continued;
-        verdict.text = ToUtf8(DecodeLinePart(bytes, bytes));
+        verdict.text = Printable(DecodeLinePart(bytes, bytes));
         verdict.outcome = parsed.outcome;
+        m_fileStart = line.textLine == 1 && !line.continued;
         Explain(parsed, bytes, line.textLine, verdict);
         if (line.cut)
             verdict.warnings.push_back(
-                Format("the line is longer than %zu bytes: it is cut here, the next byte is "
-                       "dropped and the rest is read as a line of its own",
-                       LineSplitter::MAX_LINE));
+                TrArgs("the line is longer than {1} bytes: it is cut here, the next byte is dropped and the "
+                       "rest is read as a line of its own",
+                       {Number(LineSplitter::MAX_LINE)}));
         if (line.bytes.size() != bytes.size())
-            verdict.warnings.emplace_back("a NUL byte ends the line: everything after it is ignored");
+            verdict.warnings.push_back(Tr("a NUL byte ends the line: everything after it is ignored"));
         ++lines;
-        if ((verdict.skipped && parsed.outcome != HolidayLineOutcome::Comment) || !verdict.warnings.empty())
+        verdict.problem =
+            (verdict.skipped && parsed.outcome != HolidayLineOutcome::Comment) || !verdict.warnings.empty();
+        if (verdict.problem)
             ++problems;
         m_report(verdict);
     }
@@ -76,45 +109,46 @@ private:
         switch (parsed.outcome) {
         case HolidayLineOutcome::Comment:
             verdict.skipped = true;
-            verdict.meaning = "comment (the line contains \"#\"), skipped";
+            verdict.meaning = Tr("comment (the line contains \"#\"), skipped");
+            WarnLostToComment(bytes, verdict);
             return;
         case HolidayLineOutcome::NoKeyword:
             verdict.skipped = true;
-            verdict.meaning = "skipped: no keyword (SUN, MON, TUE, WED, THU, FRI, SAT, +, -, !)";
+            verdict.meaning = Tr("skipped: no keyword (SUN, MON, TUE, WED, THU, FRI, SAT, +, -, !)");
             return;
         case HolidayLineOutcome::WeekdayWithoutEquals:
             verdict.skipped = true;
-            verdict.meaning =
-                Format("skipped: the weekday keyword \"%s\" is found first, and no \"=\" follows it",
-                       keyword.c_str());
+            verdict.meaning = TrArgs(
+                "skipped: the weekday keyword \"{1}\" is found first, and no \"=\" follows it", {keyword});
             return;
         case HolidayLineOutcome::WeekdaySet:
-            verdict.meaning = Format("%s is %s (%s=%d, kind %d)", WEEKDAY_NAMES[parsed.weekday],
-                                     KindText(parsed.weekdayKind).c_str(), keyword.c_str(),
-                                     parsed.weekdayValue, parsed.weekdayKind);
+            verdict.meaning = TrArgs("{1} is {2} ({3}={4}, kind {5})",
+                                     {WeekdayName(parsed.weekday), KindText(parsed.weekdayKind), keyword,
+                                      Number(parsed.weekdayValue), Number(parsed.weekdayKind)});
             if (parsed.weekdayValue != 0 && parsed.weekdayValue != 1)
                 verdict.warnings.push_back(
-                    Format("the value %d is read as its remainder by 3, %d: only 1 makes "
-                           "a day off",
-                           parsed.weekdayValue, parsed.weekdayKind));
-            WarnPosition(parsed, keyword, verdict);
+                    TrArgs("the value {1} is read as its remainder by 3, {2}: only 1 makes a day off",
+                           {Number(parsed.weekdayValue), Number(parsed.weekdayKind)}));
+            WarnPosition(parsed, keyword, bytes, verdict);
             return;
         case HolidayLineOutcome::DateUnreadable:
             verdict.skipped = true;
-            verdict.meaning = Format("skipped: \"%s\" is found, but no date day.month.year follows the first "
-                                     "character",
-                                     keyword.c_str());
-            WarnPosition(parsed, keyword, verdict);
+            verdict.meaning =
+                TrArgs("skipped: \"{1}\" is found, but no date day.month.year follows the first character",
+                       {keyword});
+            WarnPosition(parsed, keyword, bytes, verdict);
             return;
         case HolidayLineOutcome::DateOutOfRange:
             verdict.skipped = true;
             if (parsed.day < 1 || parsed.day > 31)
-                verdict.meaning = Format("skipped: day %d is outside 1..31", parsed.day);
+                verdict.meaning = TrArgs("skipped: day {1} is outside 1..31", {Number(parsed.day)});
             else if (parsed.month < 1 || parsed.month > 12)
-                verdict.meaning = Format("skipped: month %d is outside 1..12", parsed.month);
+                verdict.meaning = TrArgs("skipped: month {1} is outside 1..12", {Number(parsed.month)});
             else
-                verdict.meaning = Format("skipped: year %d is outside %d..%d", parsed.year, HOLIDAY_MIN_YEAR,
-                                         HOLIDAY_MAX_YEAR);
+                verdict.meaning =
+                    TrArgs("skipped: year {1} is outside {2}..{3}",
+                           {Number(parsed.year), Number(HOLIDAY_MIN_YEAR), Number(HOLIDAY_MAX_YEAR)});
+            WarnPosition(parsed, keyword, bytes, verdict);
             return;
         case HolidayLineOutcome::Dated:
             ExplainDated(parsed, keyword, bytes, textLine, verdict);
@@ -122,13 +156,43 @@ private:
         }
     }
 
-    void WarnPosition(const ParsedHolidayLine& parsed, const std::string& keyword, LineVerdict& verdict) {
-        if (parsed.keywordPos != 0)
+    // A "#" anywhere makes the whole line a comment: a record written before it is lost with it.
+    static void WarnLostToComment(std::string_view bytes, LineVerdict& verdict) {
+        const ParsedHolidayLine before = ParseHolidayLine(bytes.substr(0, bytes.find('#')));
+        if (before.outcome == HolidayLineOutcome::Dated)
+            verdict.warnings.push_back(TrArgs(
+                "the line holds a record ({1} on {2}) but also \"#\": the whole line is skipped and the "
+                "record is lost; put the remark on a line of its own",
+                {HolidayKindName(before.kind), DateText(before.day, before.month, before.year)}));
+        else if (before.outcome == HolidayLineOutcome::WeekdaySet)
+            verdict.warnings.push_back(Tr(
+                "the line sets a weekday but also holds \"#\": the whole line is skipped; put the remark on "
+                "a line of its own"));
+    }
+
+    void WarnPosition(const ParsedHolidayLine& parsed, const std::string& keyword, std::string_view bytes,
+                      LineVerdict& verdict) const {
+        if (parsed.keywordPos == 0)
+            return;
+        if (m_fileStart && bytes.starts_with(UTF8_BOM)) {
+            verdict.warnings.push_back(Tr(
+                "the file starts with a byte-order mark (bytes EF BB BF): the first line's keyword is not "
+                "its "
+                "first character, and a date is read from the second byte; save the file as UTF-8 without a "
+                "byte-order mark"));
+            return;
+        }
+        if (IsBlank(bytes.front())) {
             verdict.warnings.push_back(
-                Format("the deciding keyword \"%s\" is not the line's first character (it "
-                       "stands at column %zu): keywords are tried in the order SUN, MON, "
-                       "TUE, WED, THU, FRI, SAT, +, -, ! anywhere in the line",
-                       keyword.c_str(), parsed.keywordPos + 1));
+                Tr("the line starts with a space: the keyword must be the first character, since the date is "
+                   "read from the second byte; remove the space"));
+            return;
+        }
+        verdict.warnings.push_back(TrArgs(
+            "the deciding keyword \"{1}\" is not the line's first character (it stands at column {2}): "
+            "keywords are tried in the order SUN, MON, TUE, WED, THU, FRI, SAT, +, -, ! anywhere in the "
+            "line",
+            {keyword, Number(static_cast<std::int64_t>(Column(bytes, parsed.keywordPos)))}));
     }
 
     void ExplainDated(const ParsedHolidayLine& parsed, const std::string& keyword, std::string_view bytes,
@@ -137,37 +201,40 @@ private:
         const auto key = HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind);
         if (const auto [it, inserted] = m_firstLine.try_emplace(key, textLine); !inserted) {
             verdict.skipped = true;
-            verdict.meaning = Format("skipped: duplicate of line %llu (%s on %s)",
-                                     static_cast<unsigned long long>(it->second),
-                                     HolidayKindName(parsed.kind), date.c_str());
+            verdict.meaning =
+                TrArgs("skipped: duplicate of line {1} ({2} on {3})",
+                       {Number(static_cast<std::int64_t>(it->second)), HolidayKindName(parsed.kind), date});
             return;
         }
-        const std::string text = ToUtf8(DecodeLinePart(bytes, parsed.description));
-        verdict.meaning = Format("%s on %s", HolidayKindName(parsed.kind), date.c_str());
+        const std::string text = Printable(DecodeLinePart(bytes, parsed.description));
+        const std::string weekdayName =
+            parsed.day > DaysInMonth(parsed.year, parsed.month)
+                ? std::string()
+                : WeekdayName(WeekdayOf(parsed.year, parsed.month, parsed.day) - 1);
+        verdict.meaning = TrArgs("{1} on {2}", {HolidayKindName(parsed.kind), date});
         if (!text.empty())
             verdict.meaning += ", \"" + text + "\"";
-        WarnPosition(parsed, keyword, verdict);
+        WarnPosition(parsed, keyword, bytes, verdict);
 
-        if (parsed.day > DaysInMonth(parsed.year, parsed.month)) {
-            verdict.warnings.push_back(
-                Format("%s does not exist: the record never matches a day", date.c_str()));
+        if (weekdayName.empty()) {
+            verdict.warnings.push_back(TrArgs("{1} does not exist: the record never matches a day", {date}));
             return;
         }
         const int weekday = WeekdayOf(parsed.year, parsed.month, parsed.day) - 1;
         const bool weekend = m_summary.kinds[static_cast<std::size_t>(weekday)] == 1;
-        verdict.meaning += Format(" (%s)", WEEKDAY_NAMES[weekday]);
+        verdict.meaning += " (" + weekdayName + ")";
         if (parsed.kind == HOLIDAY_DAYOFF && weekend)
             verdict.warnings.push_back(
-                Format("\"-\" on a %s, which is a regular day off: changes nothing", WEEKDAY_NAMES[weekday]));
+                TrArgs("\"-\" on a {1}, which is a regular day off: changes nothing", {weekdayName}));
         if (parsed.kind == HOLIDAY_WORKDAY && !weekend)
             verdict.warnings.push_back(
-                Format("\"+\" on a %s, which is a working weekday: changes nothing", WEEKDAY_NAMES[weekday]));
+                TrArgs("\"+\" on a {1}, which is a working weekday: changes nothing", {weekdayName}));
         if (parsed.kind == HOLIDAY_SHORTDAY) {
             const bool dayOff = weekend ? !HasFinal(parsed.day, parsed.month, parsed.year, HOLIDAY_WORKDAY)
                                         : HasFinal(parsed.day, parsed.month, parsed.year, HOLIDAY_DAYOFF);
             if (dayOff)
-                verdict.warnings.emplace_back(
-                    "\"!\" on a day off: the day stays a day off and is not shortened");
+                verdict.warnings.push_back(
+                    Tr("\"!\" on a day off: the day stays a day off and is not shortened"));
         }
     }
 
@@ -175,24 +242,42 @@ private:
     const std::function<void(const LineVerdict&)>& m_report;
     std::unordered_set<std::uint64_t> m_final;
     std::unordered_map<std::uint64_t, std::uint64_t> m_firstLine;
+    bool m_fileStart = false;
 };
 
 } // namespace
 
-const char* WeekdayName(int sundayFirst) {
-    return WEEKDAY_NAMES[sundayFirst];
+std::string WeekdayName(int sundayFirst) {
+    switch (sundayFirst) {
+    case 0:
+        return Tr("Sunday");
+    case 1:
+        return Tr("Monday");
+    case 2:
+        return Tr("Tuesday");
+    case 3:
+        return Tr("Wednesday");
+    case 4:
+        return Tr("Thursday");
+    case 5:
+        return Tr("Friday");
+    case 6:
+        return Tr("Saturday");
+    default:
+        return {};
+    }
 }
 
-const char* HolidayKindName(HolidayKind kind) {
+std::string HolidayKindName(HolidayKind kind) {
     switch (kind) {
     case HOLIDAY_WORKDAY:
-        return "working day";
+        return Tr("working day");
     case HOLIDAY_DAYOFF:
-        return "day off";
+        return Tr("day off");
     case HOLIDAY_SHORTDAY:
-        return "shortened working day";
+        return Tr("shortened working day");
     }
-    return "";
+    return {};
 }
 
 HolidayFileStatus CheckHolidayFile(const std::filesystem::path& path,
@@ -203,16 +288,12 @@ HolidayFileStatus CheckHolidayFile(const std::filesystem::path& path,
     const HolidayFileStatus status = LoadHolidays(path, summary.records, summary.kinds);
     if (status.state != HolidayFileState::Read)
         return status;
-    summary.minYear = CCalendarDoc::DEFAULT_MIN_YEAR;
-    summary.maxYear = CCalendarDoc::DEFAULT_MAX_YEAR;
-    if (!summary.records.empty()) {
-        summary.minYear = summary.maxYear = summary.records.front().year;
-        for (const HolidayRecord& r : summary.records) {
-            summary.minYear = std::min(summary.minYear, r.year);
-            summary.maxYear = std::max(summary.maxYear, r.year);
-            ++summary.recordsPerYear[r.year];
-        }
-    }
+    const CCalendarDoc::YearRange offered =
+        CCalendarDoc::OfferedYears(summary.records, CurrentCalendarYear());
+    summary.minYear = offered.first;
+    summary.maxYear = offered.last;
+    for (const HolidayRecord& r : summary.records)
+        ++summary.recordsPerYear[r.year];
 
     LineChecker checker(summary, report);
     LineSplitter splitter([&checker](const LineSplitter::Line& line) { checker.Check(line); });

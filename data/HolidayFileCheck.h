@@ -19,6 +19,7 @@ struct LineVerdict {
     std::string text;       // the line as read, UTF-8
     HolidayLineOutcome outcome = HolidayLineOutcome::NoKeyword;
     bool skipped = false; // a comment is skipped on purpose and not counted as a problem
+    bool problem = false; // skipped for a reason other than a plain comment, or warned about
     std::string meaning;
     std::vector<std::string> warnings;
 };
@@ -39,5 +40,6 @@ HolidayFileStatus CheckHolidayFile(const std::filesystem::path& path,
                                    const std::function<void(const LineVerdict&)>& report,
                                    CheckSummary& summary);
 
-[[nodiscard]] const char* WeekdayName(int sundayFirst);
-[[nodiscard]] const char* HolidayKindName(HolidayKind kind);
+// In the user's language.
+[[nodiscard]] std::string WeekdayName(int sundayFirst);
+[[nodiscard]] std::string HolidayKindName(HolidayKind kind);

@@ -1,5 +1,7 @@
 #include "HolidayFileLocator.h"
 
+#include "Translate.h"
+
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -80,20 +82,20 @@ std::optional<HolidayFileCandidate> FindHolidayFile(const LookupEnvironment& env
     return std::nullopt;
 }
 
-const char* DescribeSource(HolidayFileSource source) {
+std::string DescribeSource(HolidayFileSource source) {
     switch (source) {
     case HolidayFileSource::UserData:
-        return "the user's data folder ($XDG_DATA_HOME/Tarvelo)";
+        return Tr("the user's data folder ($XDG_DATA_HOME/Tarvelo)");
     case HolidayFileSource::UserConfig:
-        return "the user's configuration folder ($XDG_CONFIG_HOME/Tarvelo)";
+        return Tr("the user's configuration folder ($XDG_CONFIG_HOME/Tarvelo)");
     case HolidayFileSource::WorkingDir:
-        return "the current directory";
+        return Tr("the current directory");
     case HolidayFileSource::BesideProgram:
-        return "the data installed with the program (../share/Tarvelo beside the executable)";
+        return Tr("the data installed with the program (../share/Tarvelo beside the executable)");
     case HolidayFileSource::SystemData:
-        return "the system data folders ($XDG_DATA_DIRS)";
+        return Tr("the system data folders ($XDG_DATA_DIRS)");
     case HolidayFileSource::CommandLine:
-        return "the file given on the command line";
+        return Tr("the file given on the command line");
     }
-    return "";
+    return {};
 }

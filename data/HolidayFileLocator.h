@@ -37,4 +37,5 @@ inline constexpr const char* PRODUCT_FOLDER = "Tarvelo";
 // The first candidate that exists, or none.
 [[nodiscard]] std::optional<HolidayFileCandidate> FindHolidayFile(const LookupEnvironment& env);
 
-[[nodiscard]] const char* DescribeSource(HolidayFileSource source);
+// Where a candidate lies, in the user's language.
+[[nodiscard]] std::string DescribeSource(HolidayFileSource source);

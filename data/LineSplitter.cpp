@@ -45,14 +45,15 @@ void LineSplitter::Feed(std::string_view chunk) {
     std::size_t i = 0;
     while (i < chunk.size()) {
         if (m_skipNext) {
+            // A full line waits for the byte after it: when that is a line break, nothing is lost.
             m_skipNext = false;
             const char c = data[i++];
-            if (c == '\r' || c == '\n') {
+            const bool lineBreak = c == '\r' || c == '\n';
+            Emit({}, !lineBreak);
+            if (lineBreak)
                 CountBreak(c);
-                m_afterCut = false;
-            } else {
+            else
                 m_lastWasCr = false;
-            }
             continue;
         }
         const std::size_t room = MAX_LINE - m_pending.size();
@@ -71,12 +72,8 @@ void LineSplitter::Feed(std::string_view chunk) {
         }
         if (limit != 0)
             m_lastWasCr = false;
-        if (limit == room) {
-            Emit(std::string_view(begin, limit), true);
-            m_skipNext = true;
-        } else {
-            m_pending.append(begin, limit);
-        }
+        m_pending.append(begin, limit);
+        m_skipNext = limit == room;
         i += limit;
     }
 }

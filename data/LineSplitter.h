@@ -18,7 +18,7 @@ public:
         std::string_view bytes;
         std::uint64_t textLine = 0; // 1-based line of the file as an editor counts it (CR LF is one break)
         bool continued = false;     // the part after a cut of an over-long line
-        bool cut = false;           // this part ended because it reached MAX_LINE bytes
+        bool cut = false; // this part reached MAX_LINE bytes and the byte after it, no line break, is lost
     };
     using Sink = std::function<void(const Line&)>;
 

@@ -44,6 +44,9 @@ public:
     // The bounding box of the text as DrawString lays it out with a default format and no size limit;
     // 0 x 0 when the font is unusable.
     [[nodiscard]] virtual SizeF MeasureString(std::u16string_view text, const Font& font) = 0;
+    // How far a line of the font reaches below its baseline; 0 when the font is unusable. Bottom-aligned
+    // texts of two sizes share a baseline when the smaller one's box ends higher by the difference.
+    [[nodiscard]] virtual float MeasureDescent(const Font& font) = 0;
 
     // At the picture's own pixel size.
     virtual void DrawImage(const Bitmap& image, int x, int y) = 0;

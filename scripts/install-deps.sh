@@ -4,13 +4,14 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config desktop-file-utils dpkg-dev
-    qt6-base-dev libgl-dev libxml2-dev
+    cmake ninja-build g++ pkg-config desktop-file-utils dpkg-dev gettext
+    qt6-base-dev libgl-dev libxml2-dev libxcb1-dev
     fonts-liberation2 qt6-translations-l10n locales
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils imagemagick poppler-utils
+    xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils
     lintian
+    at-spi2-core dbus-x11 python3-pyatspi
 )
 readonly locale_name=ru_RU.UTF-8
 

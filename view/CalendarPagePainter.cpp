@@ -4,6 +4,7 @@
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodNames.h"
+#include "data/TextDecoding.h"
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
 #include "graphics/MakeFont.h"
@@ -74,7 +75,15 @@ std::u16string NoHolidayDataNote(int year) {
            u" год: учтены только выходные";
 }
 
+std::u16string UnreadableHolidayFileNote(const HolidayFileStatus& status) {
+    const std::string reason = DescribeProblem(status);
+    return u"Файл праздников не прочитан (" + DecodeLinePart(reason, reason) + u"): учтены только выходные";
+}
+
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {
+    // A file that exists but cannot be read must not pass for a file without this year.
+    if (doc.HolidayStatus().state == HolidayFileState::Unreadable)
+        return UnreadableHolidayFileNote(doc.HolidayStatus());
     return doc.HasRecordsFor(doc.m_year) ? std::u16string() : NoHolidayDataNote(doc.m_year);
 }
 

@@ -3,6 +3,7 @@
 #include "MonthColors.h"
 #include "PageRect.h"
 #include "PrinterMetrics.h"
+#include "data/HolidayFileStatus.h"
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
 #include "graphics/Graphics.h"
@@ -59,5 +60,8 @@ private:
 [[nodiscard]] std::u16string FooterText();
 // Shown, on screen and on paper, for a year of which the holiday file holds no dated record.
 [[nodiscard]] std::u16string NoHolidayDataNote(int year);
-// That note for the document's year, or nothing when the file knows the year.
+// Shown in its place when the holiday file exists but cannot be read, with the reason.
+[[nodiscard]] std::u16string UnreadableHolidayFileNote(const HolidayFileStatus& status);
+// The note that fits the document: the file unreadable, or no record of its year; nothing when the
+// file knows the year.
 [[nodiscard]] std::u16string HolidayDataNote(const CCalendarDoc& doc);

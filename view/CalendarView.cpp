@@ -3,11 +3,14 @@
 #include "PageHitTest.h"
 #include "PagePrinting.h"
 #include "PageTooltips.h"
+#include "PrintFailure.h"
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtGraphics.h"
 
 #include <QFile>
 #include <QHelpEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -51,6 +54,91 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     QtGraphics graphics(painter, ScreenUnitsPerInch(*this));
     m_page.Paint(graphics, m_doc, PageRect{0, 0, width(), height()}, nullptr);
+    PaintSelection(painter);
+}
+
+void CCalendarView::PaintSelection(QPainter& painter) const {
+    if (!m_selection || m_doc->m_displayMode != DISPLAY_CALENDAR)
+        return;
+    // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
+    const QColor tint(40, 110, 220, 70);
+    const QColor edge(40, 110, 220, 170);
+    const PageRect page{0, 0, width(), height()};
+    for (int m = 0; m < 12; ++m) {
+        const CCalendarMonth& month = m_doc->m_months[static_cast<std::size_t>(m)];
+        for (int day = 1; day <= month.m_daysInMonth; ++day) {
+            const CivilDate date{m_doc->m_year, m + 1, day};
+            if (date < m_selection->from || m_selection->to < date)
+                continue;
+            const RectF cell = DayCellRect(*m_doc, page, m, day);
+            const QRectF rect(cell.X + 1, cell.Y + 1, cell.Width - 2, cell.Height - 2);
+            painter.fillRect(rect, tint);
+            painter.setPen(edge);
+            painter.drawRect(rect);
+        }
+    }
+}
+
+std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
+    if (m_doc == nullptr || m_doc->m_displayMode != DISPLAY_CALENDAR)
+        return std::nullopt;
+    const auto hit = HitTestPage(*m_doc, PageRect{0, 0, width(), height()}, static_cast<float>(point.x()),
+                                 static_cast<float>(point.y()));
+    if (!hit || hit->monthIndex < 0)
+        return std::nullopt;
+    return CivilDate{m_doc->m_year, hit->monthIndex + 1, hit->day};
+}
+
+void CCalendarView::Select(const CivilDate& anchor, const CivilDate& end) {
+    m_anchor = anchor;
+    const DateRange range = anchor < end ? DateRange{anchor, end} : DateRange{end, anchor};
+    if (m_selection == range)
+        return;
+    m_selection = range;
+    update();
+    emit selectionChanged();
+}
+
+bool CCalendarView::ClearSelection() {
+    m_dragging = false;
+    if (!m_selection)
+        return false;
+    m_selection.reset();
+    update();
+    emit selectionChanged();
+    return true;
+}
+
+// A press on a day is the view's own: it selects, and never reaches the window, which would move.
+void CCalendarView::mousePressEvent(QMouseEvent* event) {
+    const auto day = event->button() == Qt::LeftButton ? DayAt(event->position().toPoint()) : std::nullopt;
+    if (!day) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0 && m_selection;
+    Select(extend ? m_anchor : *day, *day);
+    m_dragging = true;
+    event->accept();
+}
+
+void CCalendarView::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    if (const auto day = DayAt(event->position().toPoint()))
+        Select(m_anchor, *day);
+    event->accept();
+}
+
+void CCalendarView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_dragging || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragging = false;
+    event->accept();
 }
 
 void CCalendarView::OnPreparePrinting(QPrinter& printer) {
@@ -58,7 +146,12 @@ void CCalendarView::OnPreparePrinting(QPrinter& printer) {
 }
 
 bool CCalendarView::PrintPage(QPrinter& printer) {
-    return PaintPrintedPage(printer, m_page, m_doc);
+    if (PaintPrintedPage(printer, m_page, m_doc))
+        return true;
+    QMessageBox::warning(
+        window(), QStringLiteral("Печать"),
+        QStringLiteral("Не удалось распечатать календарь: %1.").arg(PrintFailureReason(printer)));
+    return false;
 }
 
 bool CCalendarView::OnCommand(int commandId) {

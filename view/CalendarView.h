@@ -1,10 +1,12 @@
 #pragma once
 
 #include "CalendarPagePainter.h"
+#include "data/CivilDate.h"
 #include "data/DocumentObserver.h"
 #include "graphics/qt/QtFontFactory.h"
 
 #include <QWidget>
+#include <optional>
 
 class CCalendarDoc;
 class QPrinter;
@@ -28,25 +30,45 @@ public:
     void SetDocument(CCalendarDoc* doc);
 
     void OnDocumentUpdate() override;
+    [[nodiscard]] const CCalendarDoc* Document() const { return m_doc; }
 
     // The print commands; false when the command is not one of them or the job was cancelled.
     bool OnCommand(int commandId);
     // One page, 1 to 1.
     static void OnPreparePrinting(QPrinter& printer);
-    // Paints the printed page on the printer; false when the printer cannot be painted on.
+    // Paints the printed page on the printer; when the printer cannot be painted on, tells the user why in a
+    // message box and returns false.
     bool PrintPage(QPrinter& printer);
+
+    // The days selected with the mouse in calendar mode, if any; they may lie in another year than the shown.
+    [[nodiscard]] const std::optional<DateRange>& Selection() const { return m_selection; }
+    // False when nothing was selected.
+    bool ClearSelection();
 
     // The tooltip text for a point of the view; empty where nothing is explained.
     [[nodiscard]] QString TooltipAt(const QPoint& point) const;
 
+signals:
+    void selectionChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void OnInitialUpdate();
+    // The day of the shown year under a point of the calendar, if any.
+    [[nodiscard]] std::optional<CivilDate> DayAt(const QPoint& point) const;
+    void Select(const CivilDate& anchor, const CivilDate& end);
+    void PaintSelection(QPainter& painter) const;
 
     QtFontFactory m_fonts;
     CalendarPagePainter m_page;
     CCalendarDoc* m_doc = nullptr;
+    std::optional<DateRange> m_selection;
+    CivilDate m_anchor;      // where the selection began: a drag or a Shift+click extends from here
+    bool m_dragging = false; // the left button went down on a day and is still down
 };

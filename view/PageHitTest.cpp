@@ -13,7 +13,7 @@ std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, flo
         const RectF& block = layout.blocks[static_cast<std::size_t>(m)];
         if (!Contains(block, x, y))
             continue;
-        // The block is a header row over six week rows of seven columns.
+        // The block is a header row over six week rows of seven columns (as DayRect places them).
         const int row = static_cast<int>(std::floor((y - block.Y) / (block.Height / 7))) - 1;
         const int column = static_cast<int>(std::floor((x - block.X) / (block.Width / 7)));
         if (row < 0 || row > 5 || column < 0 || column > 6)
@@ -38,10 +38,29 @@ std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
 
 } // namespace
 
+RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day) {
+    const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
+    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
+    const int cell = month.m_leadDays + day - 1;
+    const float width = block.Width / 7;
+    const float height = block.Height / 7;
+    return RectF{block.X + static_cast<float>(cell % 7) * width,
+                 block.Y + static_cast<float>(cell / 7 + 1) * height, width, height};
+}
+
 std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
     if (doc.m_displayMode == DISPLAY_CALENDAR)
         return HitDay(doc, page, x, y);
     if (doc.m_displayMode == DISPLAY_HOURS)
         return HitRow(page, x, y);
     return std::nullopt;
+}
+
+RectF DayRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day) {
+    const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
+    const int slot = doc.m_months[static_cast<std::size_t>(monthIndex)].m_leadDays + day - 1;
+    const float width = block.Width / 7;
+    const float height = block.Height / 7;
+    return {block.X + static_cast<float>(slot % 7) * width,
+            block.Y + static_cast<float>(slot / 7 + 1) * height, width, height};
 }

@@ -205,6 +205,12 @@ SizeF QtGraphics::MeasureString(std::u16string_view text, const Font& font) {
     return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
+float QtGraphics::MeasureDescent(const Font& font) {
+    if (!font.IsUsable())
+        return 0;
+    return static_cast<float>(QFontMetricsF(TargetFont(font), m_painter.device()).descent());
+}
+
 void QtGraphics::DrawImage(const Bitmap& image, int x, int y) {
     DrawImageRect(image, x, y, static_cast<int>(image.Width()), static_cast<int>(image.Height()));
 }

@@ -32,6 +32,7 @@ public:
     void DrawString(std::u16string_view text, const Font& font, const RectF& layout,
                     const StringFormat& format, const SolidBrush& brush) override;
     [[nodiscard]] SizeF MeasureString(std::u16string_view text, const Font& font) override;
+    [[nodiscard]] float MeasureDescent(const Font& font) override;
     void DrawImage(const Bitmap& image, int x, int y) override;
     void DrawImageRect(const Bitmap& image, int x, int y, int width, int height) override;
 

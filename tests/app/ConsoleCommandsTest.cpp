@@ -1,4 +1,5 @@
 #include "ConsoleMain.h"
+#include "data/CalendarDoc.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,10 @@ TEST(CheckCommand, ShippedDataHasNoProblems) {
     const ConsoleRun run = RunArgs({"--check", SHIPPED});
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("found in the file given on the command line"), std::string::npos);
-    EXPECT_NE(run.out.find("Years offered: 2010..2026"), std::string::npos);
+    // The year after the current one is always offered, beyond the file's last year.
+    const std::string offered =
+        "Years offered: 2010.." + std::to_string(std::max(2026, CurrentCalendarYear() + 1));
+    EXPECT_NE(run.out.find(offered), std::string::npos);
 }
 
 TEST(CheckCommand, ProblemsExitWithOneAndUnreadableWithTwo) {

@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Entering and leaving the print button repaint it once each; staying on or off repaints nothing.
         MoveCase{"OntoPrint", 0, false, {30, 50}, {true, true, C::Hand}},
         MoveCase{"StayOnPrint", 0, true, {31, 50}, {true, false, C::Hand}},
-        MoveCase{"OffPrintOntoTheBand", 0, true, {200, 50}, {false, true, C::Keep}},
+        MoveCase{"OffPrintOntoTheBand", 0, true, {200, 50}, {false, true, C::Arrow}},
         MoveCase{"OffPrintOntoTheTitle", 0, true, {600, 20}, {false, true, C::PassToSkin}},
         MoveCase{"Logo", 0, false, {1100, 55}, {false, false, C::Hand}},
-        MoveCase{"ContentBox", 0, false, {600, 400}, {false, false, C::Keep}},
+        MoveCase{"ContentBox", 0, false, {600, 400}, {false, false, C::Arrow}},
         MoveCase{"InactiveTab", 0, false, {300, 100}, {false, false, C::Hand}},
         MoveCase{"ActiveTab", 0, false, {100, 100}, {false, false, C::PassToSkin}},
         MoveCase{"InactiveCalendarTab", 1, false, {100, 100}, {false, false, C::Hand}},

@@ -39,7 +39,7 @@ TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
     const TempDir dir;
     const fs::path target = dir.Write("holidays.txt", MINE);
     const auto doc = DocOn(target);
-    ASSERT_EQ(doc->m_maxYear, 2026);
+    ASSERT_FALSE(doc->HasRecordsFor(2027));
 
     QString asked, details;
     const ImportPrompts no{[&](const QString& text, const QString& more) {
@@ -82,7 +82,7 @@ TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
     EXPECT_FALSE(ImportDroppedFile(broken, *doc, prompts));
     EXPECT_TRUE(told.contains(QString::fromStdString(broken.string() + ":1: "))) << told.toStdString();
     EXPECT_EQ(ReadBytes(target), MINE);
-    EXPECT_EQ(doc->m_maxYear, 2026);
+    EXPECT_FALSE(doc->HasRecordsFor(2027));
 }
 
 // The real window: a drop opens the Russian question, Yes imports, and the header offers the new year.

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,14 +30,17 @@ std::string Describe(const std::vector<std::string>& args) {
 }
 
 // What a case promises on stdout.
-enum class Stdout { Empty, Table, Csv };
+enum class Stdout { Empty, Table, Csv, Pdf, Png, Any };
 
 struct Case {
     std::vector<std::string> args;
     int status;
     Stdout out;
-    std::string errLine; // the single line on stderr, in part; empty: stderr stays empty
+    std::string errLine; // the first line on stderr, in part; empty: stderr stays empty
+    std::size_t errLines = 1;
 };
+
+constexpr std::size_t USAGE_LINES = 2; // the message and the hint at --help
 
 void ExpectCase(const Case& c, const ProgramResult& run) {
     SCOPED_TRACE(Describe(c.args) + "\nstderr: " + run.err);
@@ -45,7 +49,7 @@ void ExpectCase(const Case& c, const ProgramResult& run) {
     if (c.errLine.empty()) {
         EXPECT_TRUE(run.err.empty());
     } else {
-        ASSERT_EQ(errLines.size(), 1u);
+        ASSERT_EQ(errLines.size(), c.errLines);
         EXPECT_TRUE(run.err.ends_with('\n'));
         EXPECT_NE(errLines[0].find(c.errLine), std::string::npos);
         EXPECT_TRUE(errLines[0].starts_with("tarvelo: "));
@@ -62,6 +66,16 @@ void ExpectCase(const Case& c, const ProgramResult& run) {
         ASSERT_EQ(outLines.size(), 20u);
         EXPECT_EQ(outLines[0],
                   "period,calendar_days,working_days,days_off,short_days,hours40,hours36,hours24");
+        break;
+    case Stdout::Pdf:
+        EXPECT_TRUE(run.out.starts_with("%PDF-"));
+        EXPECT_NE(run.out.find("%%EOF"), std::string::npos);
+        break;
+    case Stdout::Png:
+        EXPECT_TRUE(run.out.starts_with("\x89PNG\r\n\x1A\n"));
+        EXPECT_TRUE(run.out.ends_with(std::string("IEND\xAE\x42\x60\x82", 8)));
+        break;
+    case Stdout::Any:
         break;
     }
 }
@@ -123,6 +137,165 @@ TEST(Program, NoHolidayFileFoundIsANote) {
         RunProgram(PROGRAM, {"--table", "--csv", "--year", "2015", "--holidays", emptyFile}, CleanRun(home));
     ExpectCase({args, 0, Stdout::Csv, "No holiday data for 2015"}, empty);
     EXPECT_EQ(empty.out, run.out);
+}
+
+// Every write is checked: a full disk fails the command with the system's reason in one line.
+TEST(Program, FailedWritesAreReported) {
+    const TempDir home;
+    ProgramRunOptions full = CleanRun(home);
+    full.stdoutFile = "/dev/full";
+    const std::string noFolder = (home.Path() / "none" / "out.pdf").string();
+    const std::vector<Case> cases = {
+        {{"--table", "--csv", "--year", "2015"}, 1, Stdout::Empty, "cannot write the output: No space left"},
+        {{"--table"}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
+        {{"--help"}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
+        {{"--version"}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
+        {{"--check", SHIPPED}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
+        {{"--png", "-", "--year", "2015"},
+         1,
+         Stdout::Empty,
+         "cannot write the output: No space left on device"},
+        {{"--pdf", "-", "--year", "2015"},
+         1,
+         Stdout::Empty,
+         "cannot write the output: No space left on device"},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(PROGRAM, c.args, full));
+    ExpectCase(
+        {{"--pdf", noFolder}, 1, Stdout::Empty, "cannot write " + noFolder + ": No such file or directory"},
+        RunProgram(PROGRAM, {"--pdf", noFolder, "--year", "2015"}, CleanRun(home)));
+}
+
+// Only regular files are replaced; "-" is stdout; a name that is not UTF-8 is kept byte for byte.
+TEST(Program, OutputTargets) {
+    const TempDir home;
+    const auto fifo = home.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = home.Path().string();
+    const auto dangling = home.Path() / "dangling.png";
+    std::filesystem::create_symlink(home.Path() / "nowhere", dangling);
+    const std::vector<Case> cases = {
+        {{"--png", fifo.string()}, 1, Stdout::Empty, fifo.string() + " is not a regular file: not replaced"},
+        {{"--pdf", folder}, 1, Stdout::Empty, folder + " is a directory: not replaced"},
+        {{"--png", dangling.string()}, 1, Stdout::Empty, "is a symbolic link to nothing: not replaced"},
+        {{"--pdf", "-", "--year", "2015"}, 0, Stdout::Pdf, ""},
+        {{"--png", "-", "--year", "2015", "--size", "300x200"}, 0, Stdout::Png, ""},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+
+    // Latin-1 bytes in the name: the file appears under exactly these bytes, and replacing it keeps its mode.
+    const auto latin1 = home.Path() / "calendrier-\xE9t\xE9.png";
+    ExpectCase({{"--png"}, 0, Stdout::Empty, ""},
+               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2015"}, CleanRun(home)));
+    ASSERT_TRUE(std::filesystem::is_regular_file(latin1));
+    std::filesystem::permissions(latin1,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ExpectCase({{"--png"}, 0, Stdout::Empty, ""},
+               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2016"}, CleanRun(home)));
+    EXPECT_EQ(std::filesystem::status(latin1).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tarvelo-")) << "left behind: " << entry;
+}
+
+// Usage errors name what is wrong and exit with 2 before any work.
+TEST(Program, UsageErrors) {
+    const TempDir home;
+    const std::vector<Case> cases = {
+        {{"--pdf", "--year", "2015"}, 2, Stdout::Empty, "tarvelo: --pdf needs a file name", USAGE_LINES},
+        {{"--png"}, 2, Stdout::Empty, "tarvelo: --png needs a file name", USAGE_LINES},
+        {{"--table", "--holidays", "--csv"}, 2, Stdout::Empty, "--holidays needs a file name", USAGE_LINES},
+        {{"--table", "--year", "--csv"}, 2, Stdout::Empty, "option --year needs a value", USAGE_LINES},
+        {{"--table", "--year", "2015", "--year=2016"},
+         2,
+         Stdout::Empty,
+         "option --year is given twice",
+         USAGE_LINES},
+        {{"--png", "p.png", "--size", "10x10", "--size", "20x20"},
+         2,
+         Stdout::Empty,
+         "option --size is given twice",
+         USAGE_LINES},
+        {{"--table", "--csv", "--csv"}, 2, Stdout::Empty, "option --csv is given twice", USAGE_LINES},
+        {{"--png", "p.png", "--size", "16384x16384", "--scale", "4"},
+         2,
+         Stdout::Empty,
+         "over the limit",
+         USAGE_LINES},
+        {{"--png", "p.png", "--size", "8193x8192"}, 2, Stdout::Empty, "over the limit", USAGE_LINES},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+// Without a usable display the window says so in one line and exits 1, never with Qt's abort.
+TEST(Program, WindowWithoutDisplay) {
+    const TempDir home;
+    const struct {
+        std::map<std::string, std::string> env;
+        std::string errLine;
+    } cases[] = {
+        {{}, "neither DISPLAY nor WAYLAND_DISPLAY is set; --table, --pdf and --png work without a display"},
+        {{{"DISPLAY", ":97"}}, "the display :97 does not answer"},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {{{"WAYLAND_DISPLAY", "wayland-97"}, {"XDG_RUNTIME_DIR", home.Path().string()}},
+         "the display wayland-97 does not answer"},
+    };
+    for (const auto& c : cases) {
+        ProgramRunOptions options = CleanRun(home);
+        options.env.insert(c.env.begin(), c.env.end());
+        ExpectCase({{"--year", "2015"}, 1, Stdout::Empty, c.errLine},
+                   RunProgram(PROGRAM, {"--year", "2015"}, options));
+    }
+}
+
+// --check --problems: only the lines with problems and the summary; an unreadable file says why.
+TEST(Program, CheckProblemsOnly) {
+    const TempDir home;
+    const auto file = home.Write("h.txt", "# fine comment\n-01.05.2015 # Праздник\n-04.05.2015 ok\n");
+    const ProgramResult run = RunProgram(PROGRAM, {"--check", file.string(), "--problems"}, CleanRun(home));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(run.out.find("line 1:"), std::string::npos);
+    EXPECT_EQ(run.out.find("line 3:"), std::string::npos);
+    EXPECT_NE(run.out.find("line 2: -01.05.2015 # Праздник"), std::string::npos);
+    EXPECT_NE(run.out.find("Lines: 3, with problems: 1"), std::string::npos);
+    ExpectCase({{"--check"}, 2, Stdout::Empty, home.Path().string() + ": it is a directory"},
+               RunProgram(PROGRAM, {"--check", home.Path().string()}, CleanRun(home)));
+}
+
+// Messages, --help and the --check report follow the user's language; the C locale gives English.
+TEST(Program, SpeaksTheUsersLanguage) {
+    const TempDir home;
+    const struct {
+        std::vector<std::string> args;
+        std::string lang;
+        std::string out, err; // fragments
+    } cases[] = {
+        {{"--help"}, "C", "Usage: tarvelo", ""},
+        {{"--help"}, "ru_RU.UTF-8", "Использование: tarvelo", ""},
+        {{"--check", SHIPPED}, "C", "found in the file given on the command line", ""},
+        {{"--check", SHIPPED}, "ru_RU.UTF-8", "найден: файле, указанном в командной строке", ""},
+        {{"--check", SHIPPED}, "ru_RU.UTF-8", "Строк: ", ""},
+        {{"--table", "--year", "2031"},
+         "ru_RU.UTF-8",
+         "",
+         "Нет данных о праздниках на 2031 год: учтены только выходные"},
+        {{"--bogus"}, "ru_RU.UTF-8", "", "tarvelo: неизвестный параметр --bogus"},
+        {{"--bogus"}, "C", "", "tarvelo: unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home, c.lang));
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.err;
+    }
 }
 
 } // namespace

@@ -107,6 +107,12 @@ repeated length|--table --week-hours 40,40
 not a number|--norm 01.03.2026 31.03.2026 --week-hours 39.5
 CASES
 
+# --- a holiday file that cannot be read stops the count with one line
+"$program" --norm 01.03.2026 31.03.2026 --holidays "$work" >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] ||
+    fail "unreadable holiday file: exit $status, $(cat "$work/err")"
+
 # --- an exception outside the period is said so and takes nothing out
 run --norm 01.03.2026 31.03.2026 --except 01.04.2026..10.04.2026 --csv
 [ "$status" -eq 0 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "outside exception: $status $err"

@@ -215,6 +215,30 @@ TEST(CalendarDoc, HolidayStatusAndNote) {
     }
 }
 
+// The records' years, or the default range without any; the year after the current one always.
+TEST(CalendarDoc, OfferedYears) {
+    HolidayList records(2);
+    records[0].year = 2013;
+    records[1].year = 2019;
+    const struct {
+        HolidayList holidays;
+        int currentYear;
+        int first, last;
+    } cases[] = {
+        {{}, 2015, 2010, 2016},      {{}, 2026, 2010, 2027},      {records, 2015, 2013, 2019},
+        {records, 2019, 2013, 2020}, {records, 2030, 2013, 2031},
+    };
+    for (const auto& c : cases) {
+        const auto range = CCalendarDoc::OfferedYears(c.holidays, c.currentYear);
+        EXPECT_EQ(range.first, c.first);
+        EXPECT_EQ(range.last, c.last) << c.currentYear;
+    }
+    CCalendarDoc doc(FileSetup(SHIPPED, 2026));
+    EXPECT_EQ(doc.m_maxYear, 2027);
+    doc.SetYear(2027);
+    EXPECT_EQ(HolidayDataWarning(doc), "No holiday data for 2027: only weekends are counted");
+}
+
 TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {
     EXPECT_GE(CurrentCalendarYear(), 1980);
 }

@@ -1,5 +1,6 @@
 #include "data/HolidayFileCheck.h"
 
+#include "data/CalendarDoc.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,35 @@ TEST(HolidayFileCheck, WarnsAboutLinesReadButProbablyNotMeant) {
     EXPECT_TRUE(HasWarning(run.verdicts[7], "remainder by 3"));
 }
 
+// What --check tells beyond the line's meaning: records lost to "#", keywords out of place and why, text
+// made safe for the terminal, and a line of exactly 1024 bytes that loses nothing.
+TEST(HolidayFileCheck, ExplainsSurprises) {
+    const struct {
+        std::string line;
+        bool problem;
+        std::string fragment; // in a warning, or in the shown text when no warning is expected
+    } cases[] = {
+        {"-01.05.2015 # Праздник", true, "the record is lost"},
+        {"# a plain comment", false, "# a plain comment"},
+        {" -01.05.2015", true, "the line starts with a space"},
+        {"\xEF\xBB\xBF-01.05.2015", true, "byte-order mark"},
+        {"ЖЖЖ +01.05.2015", true, "column 5"},
+        {"-04.05.2015 bell\a and \x1B[31m", false, "bell\\x07 and \\x1B[31m"},
+        {"-04.05.2015 " + std::string(1012, 'x'), false, std::string(1012, 'x')},
+    };
+    for (const auto& c : cases) {
+        const CheckRun run = Check(c.line + "\n");
+        ASSERT_EQ(run.verdicts.size(), 1u) << c.line;
+        const LineVerdict& verdict = run.verdicts[0];
+        EXPECT_EQ(verdict.problem, c.problem) << c.line;
+        EXPECT_EQ(run.summary.problemLines, c.problem ? 1u : 0u) << c.line;
+        if (c.problem)
+            EXPECT_TRUE(HasWarning(verdict, c.fragment)) << c.line;
+        else
+            EXPECT_NE(verdict.text.find(c.fragment), std::string::npos) << verdict.text;
+    }
+}
+
 TEST(HolidayFileCheck, OverlongLineIsReportedAsCut) {
     const CheckRun run = Check("-01.01.2015 " + std::string(1100, 'x') + "\n");
     ASSERT_EQ(run.verdicts.size(), 2u);
@@ -90,7 +120,7 @@ TEST(HolidayFileCheck, OverlongLineIsReportedAsCut) {
 TEST(HolidayFileCheck, SummaryCountsRecordsPerYear) {
     const CheckRun run = Check("-01.01.2015\n-02.01.2015\n-01.01.2016\n");
     EXPECT_EQ(run.summary.minYear, 2015);
-    EXPECT_EQ(run.summary.maxYear, 2016);
+    EXPECT_EQ(run.summary.maxYear, std::max(2016, CurrentCalendarYear() + 1));
     EXPECT_EQ(run.summary.recordsPerYear.at(2015), 2);
     EXPECT_EQ(run.summary.recordsPerYear.at(2016), 1);
 }

@@ -9,6 +9,7 @@ namespace {
 struct Split {
     std::vector<std::string> lines;
     std::vector<std::uint64_t> textLines;
+    std::vector<bool> cuts;
 };
 
 Split SplitInChunks(std::string_view bytes, std::size_t chunk) {
@@ -16,6 +17,7 @@ Split SplitInChunks(std::string_view bytes, std::size_t chunk) {
     LineSplitter splitter([&](const LineSplitter::Line& line) {
         result.lines.emplace_back(line.bytes);
         result.textLines.push_back(line.textLine);
+        result.cuts.push_back(line.cut);
     });
     for (std::size_t i = 0; i < bytes.size(); i += chunk)
         splitter.Feed(bytes.substr(i, chunk));
@@ -40,9 +42,28 @@ TEST(LineSplitter, CutsLongLineAt1024AndDropsNextByte) {
     EXPECT_EQ(split.lines[1].find('D'), std::string::npos);
 }
 
-TEST(LineSplitter, LineOfExactly1024BytesSwallowsItsLineFeed) {
-    const std::string bytes = std::string(1024, 'x') + "\nnext";
-    EXPECT_EQ(SplitInChunks(bytes, 4096).lines, (Lines{std::string(1024, 'x'), "next"}));
+// A line of exactly 1024 bytes loses nothing: the byte dropped after it is its own line break.
+TEST(LineSplitter, LineOfExactly1024BytesIsWhole) {
+    const std::string full(1024, 'x');
+    const struct {
+        std::string bytes;
+        std::vector<bool> cuts;
+        std::vector<std::uint64_t> textLines;
+    } cases[] = {
+        {full + "\nnext", {false, false}, {1, 2}},
+        {full + "\r\nnext", {false, false}, {1, 2}},
+        {full, {false}, {1}},
+        {full + "y\nnext", {true, false}, {1, 2}},
+        {full + "yz\nnext", {true, false, false}, {1, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t chunk : {1u, 1024u, 4096u}) {
+            const Split split = SplitInChunks(c.bytes, chunk);
+            EXPECT_EQ(split.lines.front(), full);
+            EXPECT_EQ(split.cuts, c.cuts) << c.bytes.size() << " bytes, chunk " << chunk;
+            EXPECT_EQ(split.textLines, c.textLines) << c.bytes.size() << " bytes, chunk " << chunk;
+        }
+    }
 }
 
 // Whatever the chunk size, the lines are those of the whole buffer.

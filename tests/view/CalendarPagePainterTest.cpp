@@ -1,9 +1,11 @@
 #include "view/CalendarPagePainter.h"
 
 #include "data/CalendarDoc.h"
+#include "data/TextDecoding.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
 #include "support/ShippedCalendar.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -199,6 +201,21 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     ASSERT_EQ(yearRow.size(), 1u);
     EXPECT_NEAR(yearRow[0].layout.Y + yearRow[0].layout.Height, 1073.24F, TOLERANCE);
     EXPECT_EQ(Strings(u"Март")[0].brush.color, 0xFF20BA41);
+}
+
+TEST(HolidayDataNote, AnUnreadableFileIsNamedAsSuchWithItsReason) {
+    const TempDir dir; // a directory where the holiday file should be
+    DocumentSetup setup = ShippedSetup(2026);
+    setup.holidayFile = dir.Path();
+    const CCalendarDoc unreadable(setup);
+    const std::u16string note = HolidayDataNote(unreadable);
+    EXPECT_EQ(note, UnreadableHolidayFileNote(unreadable.HolidayStatus()));
+    EXPECT_TRUE(note.starts_with(u"Файл праздников не прочитан ("));
+    EXPECT_NE(note.find(DecodeUtf8(DescribeProblem(unreadable.HolidayStatus()))), std::u16string::npos);
+    EXPECT_TRUE(note.ends_with(u"): учтены только выходные"));
+
+    const CCalendarDoc readable(ShippedSetup(2031));
+    EXPECT_EQ(HolidayDataNote(readable), NoHolidayDataNote(2031));
 }
 
 TEST_F(PagePainterTest, PrintedNoteOnlyForAYearWithoutHolidayData) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the window adds for its users, tried as a user would: the tooltip of a holiday, the year and mode
-# keys, and the tool band's note for a year without holiday data.
+# keys, the focus ring and the keys on the focused element, and the tool band's note for a year without
+# holiday data.
 #
 #   desktop-extras-test.sh PROGRAM HOLIDAYS
 set -euo pipefail
@@ -14,6 +15,7 @@ readonly FEBRUARY_SATURDAY="514 292"     # 21 February 2015 a day off, 20 Februa
 readonly DAY_OFF_COLOR="FFC8C8"
 readonly VIEW_AREA="1180x650+10+135"
 readonly NOTE_AREA="860x22+160+46"        # the tool band between the print button and the logo
+readonly YEARS_AREA="700x50+500+85"       # the year selector
 
 source "$(dirname "$0")/harness.sh"
 
@@ -64,6 +66,30 @@ eventually other_view calendar table || fail "Ctrl+Tab did not show the table"
 keys ctrl+Tab
 eventually same_view calendar calendar_again || fail "Ctrl+Tab did not bring the calendar back"
 pass "Ctrl+Tab switches the display mode"
+keys Escape
+ends_with_zero "Escape"
+
+# --- the focus ring and the keys that act on the focused element
+readonly RING_COLOR="1C5BB8"
+start --year 2015
+settled no_focus
+has_color no_focus "$RING_COLOR" && fail "a focus ring before any Tab"
+keys Tab Tab Tab
+ring_on_years() { shot ring && has_color ring "$RING_COLOR" && [ "$(differ no_focus ring "$YEARS_AREA")" != 0 ]; }
+eventually ring_on_years || fail "no focus ring on the years after three Tabs"
+[ "$(differ no_focus ring "$VIEW_AREA")" = 0 ] || fail "Tab changed the page"
+pass "Tab shows a focus ring"
+keys Left Return
+eventually other_view no_focus y2014 || fail "Left and Enter on the years did not change the page"
+settled y2014
+keys Next
+eventually same_view no_focus back_to_2015 || fail "Enter on the focused year did not show 2014"
+pass "the arrows move the focus between the years and Enter picks the focused year"
+keys shift+Tab space
+eventually other_view back_to_2015 spaced || fail "Space on the focused hours tab did not show the table"
+keys space
+eventually same_view spaced spaced_again || fail "Space on the active tab changed the page"
+pass "Space on a focused tab does what its click does"
 keys Escape
 ends_with_zero "Escape"
 

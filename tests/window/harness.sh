@@ -44,6 +44,9 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_ready() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" == *"window id"* ]]; }
 eventually wm_ready || fail "openbox did not start"
+# openbox sets the work area a little after it announces itself.
+workarea_ready() { [[ "$(xprop -root _NET_WORKAREA)" == *" = "* ]]; }
+eventually workarea_ready || fail "openbox set no work area"
 read -r _ _ WORK_W WORK_H _ < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g')
 
 # --- helpers

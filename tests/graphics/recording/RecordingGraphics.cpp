@@ -53,6 +53,10 @@ SizeF RecordingGraphics::MeasureString(std::u16string_view text, const Font& fon
     return {static_cast<float>(text.size()) * MEASURE_ADVANCE * em, MEASURE_LINE * em};
 }
 
+float RecordingGraphics::MeasureDescent(const Font& font) {
+    return font.IsUsable() ? MEASURE_DESCENT * font.EmSizePoints() : 0;
+}
+
 void RecordingGraphics::DrawImage(const Bitmap& image, int x, int y) {
     m_calls.emplace_back(
         ImageCall{&image, x, y, static_cast<int>(image.Width()), static_cast<int>(image.Height())});

@@ -77,6 +77,7 @@ public:
     // points.
     static constexpr float MEASURE_ADVANCE = 0.5f;
     static constexpr float MEASURE_LINE = 1.25f;
+    static constexpr float MEASURE_DESCENT = 0.25f;
 
     [[nodiscard]] SmoothingMode GetSmoothingMode() const override { return m_smoothing; }
     void SetSmoothingMode(SmoothingMode mode) override;
@@ -93,6 +94,8 @@ public:
     void DrawString(std::u16string_view text, const Font& font, const RectF& layout,
                     const StringFormat& format, const SolidBrush& brush) override;
     [[nodiscard]] SizeF MeasureString(std::u16string_view text, const Font& font) override;
+    // MEASURE_DESCENT em; recorded as nothing.
+    [[nodiscard]] float MeasureDescent(const Font& font) override;
     void DrawImage(const Bitmap& image, int x, int y) override;
     void DrawImageRect(const Bitmap& image, int x, int y, int width, int height) override;
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The window as a screen reader sees it: the real program on Xvfb with a session bus and the AT-SPI
+# registry, read and driven through pyatspi (atspi-probe.py) and checked on screenshots.
+#
+#   accessibility-test.sh PROGRAM HOLIDAYS
+set -euo pipefail
+
+program=$1
+holidays=$2
+probe="$(dirname "$0")/atspi-probe.py"
+readonly VIEW_AREA="1180x650+10+135"
+
+source "$(dirname "$0")/harness.sh"
+
+# The session bus starts the accessibility bus and its registry on demand, and ends them with itself.
+eval "$(dbus-launch --sh-syntax)"
+trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+ask() { "$probe" "$app_pid" "$@"; }
+has_state() { ask states "$1" "$2" | grep -x "$3" >/dev/null; }
+keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
+
+start --year 2026
+settled calendar || fail "the window keeps changing"
+
+# --- a day and the header's state
+day=$(ask name "table cell" "четверг, 8 января 2026 г.") || fail "no cell for 8 January 2026"
+[ "$day" = "четверг, 8 января 2026 г., праздничный/нерабочий день, Новогодние каникулы" ] ||
+    fail "8 January 2026 reads: $day"
+pass "the cell of 8 January 2026 reads as its tooltip"
+has_state "page tab" "Календарь" selected || fail "the calendar tab is not selected"
+has_state "page tab" "Дни и часы" selected && fail "both tabs are selected"
+has_state "list item" "2026" selected || fail "the current year is not the selected item"
+has_state "list item" "2025" selected && fail "a second year is selected"
+for button in Распечатать "Сайт программы" Свернуть Развернуть Закрыть; do
+    ask states "push button" "$button" >/dev/null || fail "no push button $button"
+done
+pass "tabs, years and buttons are there with their selected states"
+
+# --- the tab's action switches the mode, as its click does
+ask do "page tab" "Дни и часы" Press >/dev/null || fail "the hours tab has no press action"
+eventually has_state "page tab" "Дни и часы" selected || fail "the action did not select the hours tab"
+eventually other_view calendar table || fail "the action did not show the table"
+may=$(ask name "table row" "Май") || fail "no table row for May"
+[[ "$may" == "Май: 31 календарный день, 19 рабочих дней, выходных и праздничных 12, сокращённых предпраздничных 1, "* ]] ||
+    fail "May reads: $may"
+[[ "$may" == *"40 ч в неделю: 19 рабочих дней × 8 ч − 1 ч = 151 ч"* ]] || fail "May reads: $may"
+pass "the tab's action shows the table, and the row of May reads its name and values"
+
+# --- Tab order, followed through the focus the screen reader is told of
+expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "push button: Распечатать"
+    "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть" "push button: Закрыть"
+    "page tab: Календарь")
+for want in "${expected[@]}"; do
+    keys Tab
+    focused_is() { [ "$(ask focused)" = "$want" ]; }
+    eventually focused_is || fail "Tab reached $(ask focused), expected $want"
+done
+keys shift+Tab
+want="push button: Закрыть"
+eventually focused_is || fail "Shift+Tab reached $(ask focused), expected $want"
+pass "Tab and Shift+Tab walk the tabs, the years, the print button, the logo and the caption buttons"

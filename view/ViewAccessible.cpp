@@ -1,0 +1,180 @@
+#include "ViewAccessible.h"
+
+#include "AccessibleItem.h"
+#include "CalendarView.h"
+#include "PageHitTest.h"
+#include "PageLayout.h"
+#include "PageTooltips.h"
+#include "data/CalendarDoc.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+enum ItemKind { ITEM_DAY, ITEM_ROW };
+
+QRect ToQRect(const RectF& r) {
+    return {static_cast<int>(r.X), static_cast<int>(r.Y), static_cast<int>(r.Width),
+            static_cast<int>(r.Height)};
+}
+
+PageRect PageOf(const QWidget& view) {
+    return {0, 0, view.width(), view.height()};
+}
+
+// The day of the year `index` (0 = 1 January) as (month index, day); none past the year's end.
+std::optional<std::pair<int, int>> DayOfYear(const CCalendarDoc& doc, int index) {
+    for (int m = 0; m < 12; ++m) {
+        const int days = doc.m_months[static_cast<std::size_t>(m)].m_daysInMonth;
+        if (index < days)
+            return std::make_pair(m, index + 1);
+        index -= days;
+    }
+    return std::nullopt;
+}
+
+int DaysInYear(const CCalendarDoc& doc) {
+    int days = 0;
+    for (const CCalendarMonth& month : doc.m_months)
+        days += month.m_daysInMonth;
+    return days;
+}
+
+// A tooltip read aloud: its lines joined into one.
+QString OneLine(const std::u16string& text) {
+    return QString::fromStdU16String(text).replace(QLatin1Char('\n'), QStringLiteral(", "));
+}
+
+class ViewAccessible;
+
+// One day cell or one table row of the view.
+class PageItemAccessible final : public AccessibleItem {
+public:
+    PageItemAccessible(CCalendarView* view, ItemKind kind, int index)
+        : AccessibleItem(view), m_kind(kind), m_index(index) {}
+
+    [[nodiscard]] bool isValid() const override;
+    [[nodiscard]] QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(Owner());
+    }
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+    [[nodiscard]] QRect rect() const override;
+    [[nodiscard]] QAccessible::Role role() const override {
+        return m_kind == ITEM_DAY ? QAccessible::Cell : QAccessible::Row;
+    }
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !isValid();
+        return state;
+    }
+
+private:
+    [[nodiscard]] const CCalendarDoc* Doc() const {
+        const auto* view = static_cast<const CCalendarView*>(Owner());
+        return view != nullptr ? view->Document() : nullptr;
+    }
+
+    ItemKind m_kind;
+    int m_index;
+};
+
+// The view: its children are the items of the mode it shows.
+class ViewAccessible final : public QAccessibleWidget {
+public:
+    explicit ViewAccessible(CCalendarView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const CCalendarDoc* doc = View()->Document();
+        if (doc == nullptr)
+            return {};
+        return QStringLiteral("%1 %2")
+            .arg(doc->m_displayMode == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
+                                                     : QStringLiteral("Календарь"))
+            .arg(doc->m_year);
+    }
+    [[nodiscard]] int childCount() const override {
+        const CCalendarDoc* doc = View()->Document();
+        if (doc == nullptr)
+            return 0;
+        return doc->m_displayMode == DISPLAY_HOURS ? TOTALS_ROW_COUNT : DaysInYear(*doc);
+    }
+    [[nodiscard]] QAccessibleInterface* child(int index) const override {
+        const CCalendarDoc* doc = View()->Document();
+        if (doc == nullptr || index < 0 || index >= childCount())
+            return nullptr;
+        const ItemKind kind = doc->m_displayMode == DISPLAY_HOURS ? ITEM_ROW : ITEM_DAY;
+        return m_items.Get(kind, index,
+                           [this, kind, index] { return new PageItemAccessible(View(), kind, index); });
+    }
+    [[nodiscard]] int indexOfChild(const QAccessibleInterface* item) const override {
+        for (int k = 0; k < childCount(); ++k) {
+            if (child(k) == item)
+                return k;
+        }
+        return -1;
+    }
+    [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
+        const CCalendarDoc* doc = View()->Document();
+        if (doc == nullptr)
+            return nullptr;
+        const QPoint local = View()->mapFromGlobal(QPoint(x, y));
+        const auto hit =
+            HitTestPage(*doc, PageOf(*View()), static_cast<float>(local.x()), static_cast<float>(local.y()));
+        if (!hit)
+            return nullptr;
+        if (hit->tableRow >= 0)
+            return child(hit->tableRow);
+        int index = hit->day - 1;
+        for (int m = 0; m < hit->monthIndex; ++m)
+            index += doc->m_months[static_cast<std::size_t>(m)].m_daysInMonth;
+        return child(index);
+    }
+
+    [[nodiscard]] CCalendarView* View() const { return static_cast<CCalendarView*>(widget()); }
+
+private:
+    mutable AccessibleItemCache m_items;
+};
+
+bool PageItemAccessible::isValid() const {
+    const CCalendarDoc* doc = Doc();
+    if (doc == nullptr)
+        return false;
+    if (m_kind == ITEM_ROW)
+        return doc->m_displayMode == DISPLAY_HOURS && m_index < TOTALS_ROW_COUNT;
+    return doc->m_displayMode == DISPLAY_CALENDAR && m_index < DaysInYear(*doc);
+}
+
+QString PageItemAccessible::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name || !isValid())
+        return {};
+    const CCalendarDoc& doc = *Doc();
+    if (m_kind == ITEM_ROW)
+        return OneLine(RowTooltip(doc, m_index));
+    const auto day = DayOfYear(doc, m_index);
+    return OneLine(DayTooltip(doc, day->first, day->second));
+}
+
+QRect PageItemAccessible::rect() const {
+    if (!isValid())
+        return {};
+    const QWidget& view = *Owner();
+    const CCalendarDoc& doc = *Doc();
+    if (m_kind == ITEM_ROW)
+        return ScreenRect(view, ToQRect(LayoutHoursTable(PageOf(view), false).Row(m_index)));
+    const auto day = DayOfYear(doc, m_index);
+    return ScreenRect(view, ToQRect(DayRect(doc, PageOf(view), day->first, day->second)));
+}
+
+} // namespace
+
+QAccessibleInterface* CalendarViewAccessible(QObject* object) {
+    auto* view = qobject_cast<CCalendarView*>(object);
+    return view != nullptr ? new ViewAccessible(view) : nullptr;
+}
