@@ -9,7 +9,7 @@ packages=(
     fonts-liberation2 qt6-translations-l10n locales
     libgtest-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
-    xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils
+    xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils python3-xlib
     lintian
     at-spi2-core dbus-x11 python3-pyatspi
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The pointer over the real window: presses and drags in the view move nothing, and no hover look stays
-# behind when the pointer jumps from one element to another or out of the window.
+# The pointer over the real window: the arrow wherever a click does nothing, presses and drags in the
+# view move nothing, and no hover look stays behind when the pointer jumps from one element to another
+# or out of the window.
 #
 #   pointer-test.sh PROGRAM HOLIDAYS
 set -euo pipefail
@@ -14,6 +15,9 @@ readonly CLOSE_GLYPH="16x16+1174+10"
 readonly PRINT_BUTTON="60 58"
 readonly PRINT_AREA="90x28+20+44"
 readonly BAND="600 58"
+readonly CONTENT_BOX="1100 130"
+readonly RIGHT_EDGE="1199 400"
+readonly BOTTOM_EDGE="600 797"
 readonly VIEW_AREA="1180x650+10+135"
 
 source "$(dirname "$0")/harness.sh"
@@ -21,6 +25,24 @@ source "$(dirname "$0")/harness.sh"
 start --year 2015
 settled idle || fail "the window keeps changing"
 window="$X $Y $WIDTH $HEIGHT"
+
+# --- the pointer's shape, as the X server shows it: taken over the band before anything else, it is the
+# arrow; a hand or a resize arrow must not stay when the pointer moves on to a place without a click
+cursor() { /usr/bin/python3 "$(dirname "$0")/cursor-probe.py"; }
+cursor_is() { [ "$(cursor)" = "$1" ]; }
+cursor_is_not() { [ "$(cursor)" != "$1" ]; }
+point $BAND
+sleep 0.3
+arrow=$(cursor)
+for from in "$PRINT_BUTTON" "$RIGHT_EDGE" "$BOTTOM_EDGE"; do
+    for to in "$BAND" "$CONTENT_BOX"; do
+        point $from
+        eventually cursor_is_not "$arrow" || fail "the pointer shows the arrow over $from"
+        point $to
+        eventually cursor_is "$arrow" || fail "the pointer kept the shape of $from over $to"
+    done
+done
+pass "the arrow over the band and the content box after a hand and a resize arrow"
 
 # --- the view is its own area: on its border pixel, a few pixels in, and in the middle
 for at in "10 400" "13 400" "600 400" "1189 400" "600 784"; do
