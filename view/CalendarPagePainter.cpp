@@ -77,7 +77,8 @@ std::u16string NoHolidayDataNote(int year) {
 
 std::u16string UnreadableHolidayFileNote(const HolidayFileStatus& status) {
     const std::string reason = DescribeProblem(status);
-    return u"Файл праздников не прочитан (" + DecodeLinePart(reason, reason) + u"): учтены только выходные";
+    return u"Не удалось прочитать файл праздников: " + DecodeLinePart(reason, reason) +
+           u" — учтены только выходные";
 }
 
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {

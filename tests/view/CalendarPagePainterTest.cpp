@@ -210,9 +210,9 @@ TEST(HolidayDataNote, AnUnreadableFileIsNamedAsSuchWithItsReason) {
     const CCalendarDoc unreadable(setup);
     const std::u16string note = HolidayDataNote(unreadable);
     EXPECT_EQ(note, UnreadableHolidayFileNote(unreadable.HolidayStatus()));
-    EXPECT_TRUE(note.starts_with(u"Файл праздников не прочитан ("));
+    EXPECT_TRUE(note.starts_with(u"Не удалось прочитать файл праздников: "));
     EXPECT_NE(note.find(DecodeUtf8(DescribeProblem(unreadable.HolidayStatus()))), std::u16string::npos);
-    EXPECT_TRUE(note.ends_with(u"): учтены только выходные"));
+    EXPECT_TRUE(note.ends_with(u" — учтены только выходные"));
 
     const CCalendarDoc readable(ShippedSetup(2031));
     EXPECT_EQ(HolidayDataNote(readable), NoHolidayDataNote(2031));
