@@ -19,6 +19,8 @@ struct Parser {
     std::string error;
     bool seenPdfOption = false;
     bool seenPngOption = false;
+    bool seenCsvOption = false;
+    bool seenDaysOption = false;
     std::set<std::string, std::less<>> seen;
 
     bool Fail(std::string message) {
@@ -159,6 +161,47 @@ struct Parser {
         return true;
     }
 
+    // --csv-sep: a comma, a semicolon or a tab ("tab" or the character itself).
+    bool ParseCsvSeparator(const std::optional<std::string>& value) {
+        if (!value)
+            return false;
+        seenCsvOption = true;
+        static constexpr std::pair<std::string_view, char> SEPARATORS[] = {
+            {",", ','}, {";", ';'}, {"tab", '\t'}, {"\t", '\t'}};
+        for (const auto& [word, separator] : SEPARATORS) {
+            if (*value == word) {
+                result.csvSeparator = separator;
+                return true;
+            }
+        }
+        return Fail(TrArgs("--csv-sep is ',', ';' or tab, not \"{1}\"", {*value}));
+    }
+
+    // --days, optionally followed by the two dates of a period.
+    bool ParseDays(const std::string& name, bool hasInlineValue) {
+        if (hasInlineValue)
+            return Fail(TrArgs("option {1} takes no value", {name}));
+        if (!SetCommand(CommandLine::Command::Days, name))
+            return false;
+        if (index + 1 >= args.size() || args[index + 1].starts_with("-"))
+            return true;
+        if (index + 2 >= args.size() || args[index + 2].starts_with("-"))
+            return Fail(Tr("--days needs both FROM and TO, or neither"));
+        result.daysDates = {args[index + 1], args[index + 2]};
+        index += 2;
+        return true;
+    }
+
+    bool ParseDaysFormat(const std::optional<std::string>& value) {
+        seenDaysOption = true;
+        static constexpr std::pair<std::string_view, CommandLine::DaysFormat> FORMATS[] = {
+            {"csv", CommandLine::DaysFormat::Csv},
+            {"json", CommandLine::DaysFormat::Json},
+            {"ics", CommandLine::DaysFormat::Ics},
+            {"xml", CommandLine::DaysFormat::Xml}};
+        return value && ParseChoice("--format", *value, FORMATS, result.daysFormat);
+    }
+
     bool ParseOne() {
         const std::string& arg = args[index];
         std::string name = arg;
@@ -196,6 +239,13 @@ struct Parser {
             result.csv = true;
             return noValue();
         }
+        if (name == "--csv-sep")
+            return ParseCsvSeparator(Value(name, inlineValue));
+        if (name == "--decimal-comma") {
+            result.decimalComma = true;
+            seenCsvOption = true;
+            return noValue();
+        }
         if (name == "--problems") {
             result.problemsOnly = true;
             return noValue();
@@ -211,6 +261,21 @@ struct Parser {
                 result.holidays = args[++index];
             return true;
         }
+        if (name == "--days")
+            return ParseDays(name, inlineValue.has_value());
+        if (name == "--format")
+            return ParseDaysFormat(Value(name, inlineValue));
+        if (name == "--output") {
+            seenDaysOption = true;
+            const auto value = Value(name, inlineValue, true);
+            if (value && value->empty())
+                return Fail(TrArgs("{1} needs a file name", {name}));
+            if (value)
+                result.output = *value;
+            return value.has_value();
+        }
+        if (name == "--xlsx")
+            return ParseOutput(CommandLine::Command::Xlsx, name, inlineValue);
         if (name == "--pdf")
             return ParseOutput(CommandLine::Command::Pdf, name, inlineValue);
         if (name == "--png")
@@ -278,18 +343,26 @@ struct Parser {
     bool Validate() {
         using Command = CommandLine::Command;
         const Command c = result.command;
-        const bool showsYear =
-            c == Command::Table || c == Command::Window || c == Command::Pdf || c == Command::Png;
+        const bool showsYear = c == Command::Table || c == Command::Window || c == Command::Pdf ||
+                               c == Command::Png || c == Command::Days || c == Command::Xlsx;
         if (result.csv && c != Command::Table && c != Command::Norm)
             return Fail(Tr("--csv goes with --table or --norm"));
-        if (result.weekHours && c != Command::Table && c != Command::Norm)
-            return Fail(Tr("--week-hours goes with --table or --norm"));
+        if (result.weekHours && c != Command::Table && c != Command::Norm && c != Command::Xlsx)
+            return Fail(Tr("--week-hours goes with --table, --norm or --xlsx"));
+        if (seenCsvOption && (!result.csv || c != Command::Table))
+            return Fail(Tr("--csv-sep and --decimal-comma go with --table --csv"));
+        if (seenDaysOption && c != Command::Days)
+            return Fail(Tr("--format and --output go with --days"));
+        if (result.year && !result.daysDates.empty())
+            return Fail(Tr("--days takes --year or FROM TO, not both"));
+        if (result.daysFormat == CommandLine::DaysFormat::Xml && !result.daysDates.empty())
+            return Fail(Tr("--format xml writes whole years: give --year instead of FROM TO"));
         if (!result.exceptions.empty() && c != Command::Norm)
             return Fail(Tr("--except goes with --norm"));
         if (result.year && !showsYear)
-            return Fail(Tr("--year goes with --table, --pdf, --png or the window"));
+            return Fail(Tr("--year goes with --table, --days, --xlsx, --pdf, --png or the window"));
         if (result.holidays && !showsYear && c != Command::Check && c != Command::Norm)
-            return Fail(Tr("--holidays goes with --table, --norm, --check, --pdf, --png or the window"));
+            return Fail(Tr("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"));
         if (result.problemsOnly && c != Command::Check)
             return Fail(Tr("--problems goes with --check"));
         if (seenPdfOption && c != Command::Pdf)
@@ -309,7 +382,7 @@ struct Parser {
 } // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    Parser parser{args, 0, {}, {}, {}, false, false, {}};
+    Parser parser{args, 0, {}, {}, {}, false, false, false, false, {}};
     for (; parser.index < args.size(); ++parser.index) {
         if (!parser.ParseOne())
             return {std::nullopt, parser.error};
@@ -325,13 +398,18 @@ std::string UsageText() {
         "Usage: tarvelo [OPTION]...\n"
         "Production calendar: working days, days off, shortened days and working-time norms of a year.\n"
         "\n"
-        "  --table [--year Y] [--holidays FILE] [--csv]\n"
+        "  --table [--year Y] [--holidays FILE] [--csv [--csv-sep SEP] [--decimal-comma]]\n"
         "                     print the days-and-hours table of year Y (default: this year)\n"
         "  --table ... --week-hours LIST\n"
         "                     the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)\n"
         "  --norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]\n"
         "                     the norms of any period, both ends included, without the --except\n"
         "                     ranges; dates as DD.MM.YYYY or YYYY-MM-DD\n"
+        "  --days [--year Y | FROM TO] [--format csv|json|ics|xml] [--output FILE]\n"
+        "                     list every day of year Y, or of FROM to TO (both included), for\n"
+        "                     spreadsheets, calendar programs and other tools\n"
+        "  --xlsx FILE [--year Y] [--week-hours LIST]\n"
+        "                     write the days-and-hours table and the days of year Y as a workbook\n"
         "  --check [FILE] [--problems]\n"
         "                     explain line by line how the holiday file (or FILE) is read;\n"
         "                     with --problems only the lines with problems, and the summary\n"
@@ -346,12 +424,14 @@ std::string UsageText() {
         "  --holidays FILE    read FILE instead of looking for holidays.txt\n"
         "  --year Y           the year to show, 1900..3000\n"
         "  --csv              print the table or the norms as comma-separated values\n"
+        "  --csv-sep SEP      with --table --csv: separate the values with SEP: ',' (default), ';' or tab\n"
+        "  --decimal-comma    with --table --csv: hours with a decimal comma, as Russian spreadsheets\n"
+        "                     expect\n"
         "  -h, --help         show this help\n"
         "  --version          show the version\n"
         "\n"
-        "A FILE of --pdf or --png that is \"-\" is standard output. An existing FILE is replaced only when "
-        "it\n"
-        "is a regular file, and only once the new one is complete.\n"
+        "A FILE of --pdf, --png, --xlsx or --output that is \"-\" is standard output. An existing FILE is\n"
+        "replaced only when it is a regular file, and only once the new one is complete.\n"
         "\n"
         "holidays.txt is looked for in $XDG_DATA_HOME/Tarvelo, $XDG_CONFIG_HOME/Tarvelo, the current\n"
         "directory, then the data installed with the program; the first one that exists is read.\n"

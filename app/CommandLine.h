@@ -9,20 +9,26 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import };
+    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import, Days, Xlsx };
+    enum class DaysFormat { Csv, Json, Ics, Xml };
 
     Command command = Command::Window;
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     bool csv = false;
     bool problemsOnly = false; // --check --problems
+    char csvSeparator = ',';   // --csv-sep
+    bool decimalComma = false; // --decimal-comma
 
     // As typed; the commands check them, so each mistake is reported in one line.
     std::vector<std::string> normDates;   // FROM and TO of --norm
     std::vector<std::string> exceptions;  // every --except FROM..TO
     std::optional<std::string> weekHours; // --week-hours LIST
 
-    std::filesystem::path output; // the FILE of --pdf or --png
+    DaysFormat daysFormat = DaysFormat::Csv; // --format of --days
+    std::vector<std::string> daysDates;      // FROM and TO of --days, as typed
+
+    std::filesystem::path output; // the FILE of --pdf, --png, --xlsx or --output
     PdfExportOptions pdf;         // --page-size, --landscape
     PngExportOptions png;         // --mode, --size, --scale
 

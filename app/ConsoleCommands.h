@@ -13,10 +13,19 @@ int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
 int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+int RunXlsxCommand(const CommandLine& commandLine, std::ostream& err);
 
 // The weekdays, years, records per year and problem count that --check ends with.
 void PrintCheckSummary(const CheckSummary& summary, std::ostream& out);
 
+// How --table --csv writes its values; the defaults give the long-standing form.
+struct TableCsvStyle {
+    char separator = ',';
+    bool decimalComma = false;
+};
+
 // The days-and-hours table of the document's year, as aligned text or as CSV, with an hours column for
 // each of `weekHours`.
-void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out);
+void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out,
+                const TableCsvStyle& style = {});

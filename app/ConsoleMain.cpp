@@ -29,6 +29,10 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {RunCheckCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Import:
         return {RunImportCommand(commandLine, out, err), commandLine};
+    case CommandLine::Command::Days:
+        return {RunDaysCommand(commandLine, out, err), commandLine};
+    case CommandLine::Command::Xlsx:
+        return {RunXlsxCommand(commandLine, err), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:
     case CommandLine::Command::Png:

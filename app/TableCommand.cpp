@@ -7,6 +7,7 @@
 #include "data/PeriodNames.h"
 #include "data/PeriodNorms.h"
 #include "data/TextDecoding.h"
+#include "exchange/CsvField.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,18 +29,21 @@ PeriodNorms RowNorms(const CCalendarDoc& doc, std::size_t row) {
     return ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, static_cast<int>(row)));
 }
 
-void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out) {
-    out << "period,calendar_days,working_days,days_off,short_days";
+void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out,
+              const TableCsvStyle& style) {
+    const char sep = style.separator;
+    const char decimal = style.decimalComma ? ',' : '.';
+    out << "period" << sep << "calendar_days" << sep << "working_days" << sep << "days_off" << sep << "short_days";
     for (const int hours : weekHours)
-        out << ",hours" << hours;
+        out << sep << "hours" << hours;
     out << '\n';
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
         const PeriodNorms norms = RowNorms(doc, row);
-        out << PERIOD_IDS[row] << ',' << FormatCount(norms.calendarDays) << ','
-            << FormatCount(norms.workingDays) << ',' << FormatCount(norms.daysOff) << ','
-            << FormatCount(norms.shortDays);
+        out << PERIOD_IDS[row] << sep << FormatCount(norms.calendarDays) << sep << FormatCount(norms.workingDays)
+            << sep << FormatCount(norms.daysOff) << sep << FormatCount(norms.shortDays);
+        // A decimal comma among comma-separated values is quoted.
         for (const int hours : weekHours)
-            out << ',' << TenthsText(HoursTenths(norms, hours));
+            out << sep << CsvField(TenthsText(HoursTenths(norms, hours), decimal), sep);
         out << '\n';
     }
 }
@@ -90,9 +94,10 @@ void PrintText(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::
 
 } // namespace
 
-void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out) {
+void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool csv, std::ostream& out,
+                const TableCsvStyle& style) {
     if (csv)
-        PrintCsv(doc, weekHours, out);
+        PrintCsv(doc, weekHours, out, style);
     else
         PrintText(doc, weekHours, out);
 }
@@ -106,7 +111,7 @@ int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
-    PrintTable(*doc, weeks.hours, commandLine.csv, out);
+    PrintTable(*doc, weeks.hours, commandLine.csv, out, {commandLine.csvSeparator, commandLine.decimalComma});
     out.flush();
     return 0;
 }

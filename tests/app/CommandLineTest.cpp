@@ -49,6 +49,21 @@ TEST(CommandLine, Errors) {
         {"--png", "p.png", "--landscape"},
         {"--table", "--size", "10x10"},
         {"--pdf", ""},
+        {"--days", "01.01.2015"},
+        {"--days", "01.01.2015", "--year", "2015"},
+        {"--days", "01.01.2015", "31.01.2015", "--year", "2015"},
+        {"--days", "--year", "2015", "01.01.2015", "31.01.2015"},
+        {"--days=2015"},
+        {"--days", "--format", "pdf"},
+        {"--days", "01.01.2015", "31.01.2015", "--format", "xml"},
+        {"--days", "--output", ""},
+        {"--table", "--format", "csv"},
+        {"--table", "--output", "t.csv"},
+        {"--xlsx"},
+        {"--xlsx", "n.xlsx", "--format", "csv"},
+        {"--table", "--csv-sep", ";"},
+        {"--table", "--csv", "--csv-sep", "|"},
+        {"--days", "--decimal-comma"},
     };
     for (const auto& args : bad) {
         const auto parsed = ParseCommandLine(args);
@@ -73,6 +88,35 @@ TEST(CommandLine, ExportOptionsReachTheirCommand) {
     EXPECT_EQ(png.commandLine->png.width, 800);
     EXPECT_EQ(png.commandLine->png.height, 600);
     EXPECT_EQ(png.commandLine->png.scale, 2);
+}
+
+TEST(CommandLine, DaysWorkbookAndCsvStyleOptions) {
+    const auto period =
+        ParseCommandLine({"--days", "01.01.2015", "2015-03-31", "--format=ics", "--output", "d.ics"});
+    ASSERT_TRUE(period.commandLine) << period.error;
+    EXPECT_EQ(period.commandLine->command, Command::Days);
+    EXPECT_EQ(period.commandLine->daysDates, (std::vector<std::string>{"01.01.2015", "2015-03-31"}));
+    EXPECT_EQ(period.commandLine->daysFormat, CommandLine::DaysFormat::Ics);
+    EXPECT_EQ(period.commandLine->output, std::filesystem::path("d.ics"));
+
+    const auto year = ParseCommandLine({"--days", "--year", "2016", "--format", "xml"});
+    ASSERT_TRUE(year.commandLine) << year.error;
+    EXPECT_TRUE(year.commandLine->daysDates.empty());
+    EXPECT_EQ(year.commandLine->year, 2016);
+    EXPECT_TRUE(year.commandLine->output.empty());
+
+    const auto book = ParseCommandLine({"--xlsx", "n.xlsx", "--year", "2015", "--holidays", "h.txt"});
+    ASSERT_TRUE(book.commandLine) << book.error;
+    EXPECT_EQ(book.commandLine->command, Command::Xlsx);
+    EXPECT_EQ(book.commandLine->output, std::filesystem::path("n.xlsx"));
+
+    const std::pair<const char*, char> separators[] = {{";", ';'}, {",", ','}, {"tab", '\t'}, {"\t", '\t'}};
+    for (const auto& [text, separator] : separators) {
+        const auto table = ParseCommandLine({"--table", "--csv", "--csv-sep", text, "--decimal-comma"});
+        ASSERT_TRUE(table.commandLine) << table.error;
+        EXPECT_EQ(table.commandLine->csvSeparator, separator);
+        EXPECT_TRUE(table.commandLine->decimalComma);
+    }
 }
 
 TEST(CommandLine, YearBoundsAreInclusive) {

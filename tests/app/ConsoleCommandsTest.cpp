@@ -42,6 +42,48 @@ TEST(TableCommand, Csv2015OnShippedData) {
     EXPECT_EQ(lines[19], "Y,365,247,118,5,1971.0,1773.4,1180.6");
 }
 
+TEST(TableCommand, CsvForRussianSpreadsheets) {
+    struct Case {
+        std::vector<std::string> style;
+        const char* yearLine;
+    };
+    const Case cases[] = {
+        {{"--csv-sep", ";", "--decimal-comma"}, "Y;365;247;118;5;1971,0;1773,4;1180,6"},
+        {{"--csv-sep", ";"}, "Y;365;247;118;5;1971.0;1773.4;1180.6"},
+        {{"--decimal-comma"}, "Y,365,247,118,5,\"1971,0\",\"1773,4\",\"1180,6\""},
+        {{"--csv-sep", "tab"}, "Y\t365\t247\t118\t5\t1971.0\t1773.4\t1180.6"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--table", "--year", "2015", "--holidays", SHIPPED, "--csv"};
+        args.insert(args.end(), c.style.begin(), c.style.end());
+        const ConsoleRun run = RunArgs(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 20u);
+        EXPECT_EQ(lines[19], c.yearLine);
+    }
+}
+
+TEST(DaysCommand, BadPeriodsAreUsageErrors) {
+    struct Case {
+        std::vector<std::string> dates;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"31.02.2026", "01.03.2026"}, "31.02.2026"},
+        {{"01.03.2026", "2026-13-01"}, "2026-13-01"},
+        {{"01.01.1899", "01.03.2026"}, "01.01.1899"},
+        {{"01.03.2026", "28.02.2026"}, "ends before it begins"},
+        {{"1.3.26", "01.03.2026"}, "1.3.26"},
+    };
+    for (const Case& c : cases) {
+        const ConsoleRun run = RunArgs({"--days", c.dates[0], c.dates[1], "--holidays", SHIPPED});
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
 TEST(TableCommand, TextFormHasRussianNamesAlignedRight) {
     const TempDir dir;
     const ConsoleRun run =

@@ -1,0 +1,171 @@
+#include "CalendarDocFactory.h"
+#include "ConsoleCommands.h"
+#include "HolidayDataReport.h"
+#include "PeriodRequest.h"
+#include "ProductInfo.h"
+#include "data/CalendarDoc.h"
+#include "data/DateText.h"
+#include "data/PeriodNames.h"
+#include "data/PeriodNorms.h"
+#include "data/TextDecoding.h"
+#include "data/Translate.h"
+#include "exchange/DaysCsv.h"
+#include "exchange/DaysIcs.h"
+#include "exchange/DaysJson.h"
+#include "exchange/DaysXml.h"
+#include "exchange/NormsXlsx.h"
+#include "exchange/WholeFile.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+constexpr int EXIT_WRITE_FAILED = 1;
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+DateRange YearRange(int year) {
+    return {{year, 1, 1}, {year, 12, 31}};
+}
+
+// The period of --days: FROM TO when given, else the year the document shows.
+std::optional<DateRange> DaysPeriod(const CommandLine& commandLine, int year, std::string& error) {
+    if (commandLine.daysDates.empty())
+        return YearRange(year);
+    std::array<CivilDate, 2> ends;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const ParsedDate parsed = ParseDate(commandLine.daysDates[i]);
+        if (!parsed.date) {
+            error = TrArgs("--days: {1} {2}",
+                           {Quoted(commandLine.daysDates[i]), DateTextErrorText(parsed.error)});
+            return std::nullopt;
+        }
+        ends[i] = *parsed.date;
+    }
+    if (ends[0] > ends[1]) {
+        error = TrArgs("--days: the period ends before it begins ({1} is after {2})",
+                       {commandLine.daysDates[0], commandLine.daysDates[1]});
+        return std::nullopt;
+    }
+    return DateRange{ends[0], ends[1]};
+}
+
+// The time every event is stamped with: SOURCE_DATE_EPOCH when set, for reproducible files; else now.
+std::time_t StampTime() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (end != epoch && *end == '\0' && seconds >= 0)
+            return static_cast<std::time_t>(seconds);
+    }
+    return std::time(nullptr);
+}
+
+// The host of the product's web site, for the events' UIDs.
+std::string WebsiteHost() {
+    std::string host = TARVELO_WEBSITE;
+    if (const auto scheme = host.find("://"); scheme != std::string::npos)
+        host.erase(0, scheme + 3);
+    host.erase(std::min(host.find('/'), host.size()));
+    return host.empty() ? "tarvelo" : host;
+}
+
+std::string CalendarName(const DateRange& period) {
+    const std::string name = "Производственный календарь ";
+    if (period == YearRange(period.from.year))
+        return name + std::to_string(period.from.year);
+    return name + DottedDateText(period.from) + "–" + DottedDateText(period.to);
+}
+
+std::string MadeDate(std::time_t stamp) {
+    std::tm utc{};
+    gmtime_r(&stamp, &utc);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y.%m.%d", &utc);
+    return text;
+}
+
+std::string DaysText(const CommandLine& commandLine, const DayRows& rows, const DateRange& period) {
+    switch (commandLine.daysFormat) {
+    case CommandLine::DaysFormat::Json:
+        return DaysJson(rows);
+    case CommandLine::DaysFormat::Ics:
+        return DaysIcs(rows, {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU", CalendarName(period),
+                              WebsiteHost(), StampTime()});
+    case CommandLine::DaysFormat::Xml:
+        return DaysXml(rows, {period.from.year, MadeDate(StampTime())});
+    case CommandLine::DaysFormat::Csv:
+        break;
+    }
+    return DaysCsv(rows);
+}
+
+NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekHours) {
+    NormsTable table{doc.m_year, weekHours, {}};
+    for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
+        const PeriodNorms norms = ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, row));
+        NormsRow out{row == ROW_YEAR ? ToUtf8(YearRowName(doc.m_year))
+                                     : ToUtf8(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]),
+                     norms.calendarDays,
+                     norms.workingDays,
+                     norms.daysOff,
+                     norms.shortDays,
+                     {}};
+        for (const int hours : weekHours)
+            out.hoursTenths.push_back(static_cast<int>(HoursTenths(norms, hours)));
+        table.rows.push_back(std::move(out));
+    }
+    return table;
+}
+
+} // namespace
+
+int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const auto doc = MakeCalendarDoc(commandLine);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
+    std::string error;
+    const auto period = DaysPeriod(commandLine, doc->m_year, error);
+    if (!period) {
+        err << "tarvelo: " << error << '\n';
+        return EXIT_USAGE;
+    }
+    const auto format = commandLine.daysFormat;
+    const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
+    const DayRows rows =
+        MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
+    const std::string text = DaysText(commandLine, rows, *period);
+    if (commandLine.output.empty() || commandLine.output == "-") {
+        out << text;
+        out.flush();
+        return 0;
+    }
+    if (!WriteWholeFile(commandLine.output, text, error)) {
+        err << "tarvelo: " << error << '\n';
+        return EXIT_WRITE_FAILED;
+    }
+    return 0;
+}
+
+int RunXlsxCommand(const CommandLine& commandLine, std::ostream& err) {
+    const WeekHoursChoice weeks = WeekHoursOf(commandLine);
+    if (!weeks.error.empty()) {
+        err << "tarvelo: " << weeks.error << '\n';
+        return EXIT_USAGE;
+    }
+    const auto doc = MakeCalendarDoc(commandLine);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
+    std::string error;
+    if (!WriteNormsXlsx(commandLine.output, MakeNormsTable(*doc, weeks.hours),
+                        MakeDayRows(doc->Days(), YearRange(doc->m_year)), error)) {
+        err << "tarvelo: " << error << '\n';
+        return EXIT_WRITE_FAILED;
+    }
+    return 0;
+}

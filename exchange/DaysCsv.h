@@ -1,0 +1,8 @@
+#pragma once
+
+#include "DayRow.h"
+
+#include <string>
+
+// The days as comma-separated values with a header line; fields quoted as RFC 4180 asks.
+[[nodiscard]] std::string DaysCsv(const DayRows& rows);

@@ -1,0 +1,364 @@
+#!/usr/bin/python3
+"""Reads the program's day and norms exports back with readers that are not the program's own.
+
+Usage: check-exports.py PROGRAM SOURCE_DIR CHECK
+CHECK is one of csv, json, ics, xml, xlsx, files, libreoffice. Exit status 0 on success, 77 when a
+program the check needs (LibreOffice) is not installed, 1 on a failed check.
+
+Expected values come from the holiday file itself, read here line by line, and from the program's
+long-standing `--table --csv`.
+"""
+
+import csv
+import datetime
+import io
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, SOURCE_DIR, CHECK = sys.argv[1:4]
+SHIPPED = os.path.join(SOURCE_DIR, "resources", "holidays.txt")
+AWKWARD = os.path.join(SOURCE_DIR, "tests", "exchange", "fixtures", "awkward-descriptions.txt")
+YEARS = range(2010, 2027)
+RECORD = re.compile(r"^([-+!])(\d\d)\.(\d\d)\.(\d{4})[ \t]*(.*?)[ \t]*$")
+DAYS_HEADER = ["date", "weekday", "kind", "working", "short", "hours40", "description"]
+KINDS = {"work", "short", "weekend", "dayoff", "transfer"}
+
+
+def run(*args, holidays=SHIPPED):
+    result = subprocess.run([PROGRAM, "--holidays", holidays, *args], capture_output=True)
+    if result.returncode != 0:
+        raise AssertionError(f"{args}: exit {result.returncode}: {result.stderr.decode()}")
+    return result.stdout
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def records(path):
+    """{date: [(sign, text), ...]} in the file's order."""
+    found = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\r\n")
+            match = RECORD.match(line)
+            if "#" in line or not match:
+                continue
+            sign, day, month, year, text = match.groups()
+            date = datetime.date(int(year), int(month), int(day))
+            found.setdefault(date, []).append((sign, text))
+    return found
+
+
+def expected_kind(date, marks):
+    signs = {sign for sign, _ in marks}
+    weekend = date.isoweekday() >= 6
+    if weekend:
+        if "+" in signs:
+            return "short" if "!" in signs else "transfer"
+        return "weekend"
+    if "-" in signs:
+        return "dayoff"
+    return "short" if "!" in signs else "work"
+
+
+def descriptions(marks):
+    return [text for _, text in marks if text]
+
+
+def table(year, holidays=SHIPPED):
+    return list(csv.DictReader(io.StringIO(run("--table", "--csv", "--year", str(year), holidays=holidays).decode())))
+
+
+def days_csv(*args, holidays=SHIPPED):
+    text = run("--days", *args, "--format", "csv", holidays=holidays).decode("utf-8")
+    reader = csv.reader(io.StringIO(text, newline=""))
+    header = next(reader)
+    expect(header == DAYS_HEADER, f"CSV header {header}")
+    return [dict(zip(header, row)) for row in reader]
+
+
+def check_days_against_records(rows, holidays):
+    marks = records(holidays)
+    for row in rows:
+        date = datetime.date.fromisoformat(row["date"])
+        day_marks = marks.get(date, [])
+        kind = expected_kind(date, day_marks)
+        expect(row["kind"] == kind, f"{date}: kind {row['kind']}, expected {kind}")
+        expect(int(row["weekday"]) == date.isoweekday(), f"{date}: weekday {row['weekday']}")
+        working = kind in ("work", "short", "transfer")
+        expect(row["working"] == str(int(working)), f"{date}: working {row['working']}")
+        expect(row["short"] == str(int(kind == "short")), f"{date}: short {row['short']}")
+        hours = 0 if not working else 7 if kind == "short" else 8
+        expect(int(row["hours40"]) == hours, f"{date}: hours40 {row['hours40']}")
+        expect(row["description"] == "; ".join(descriptions(day_marks)), f"{date}: {row['description']!r}")
+
+
+def check_csv():
+    for year in YEARS:
+        rows = days_csv("--year", str(year))
+        first = datetime.date(year, 1, 1)
+        dates = [datetime.date.fromisoformat(r["date"]) for r in rows]
+        expect(dates == [first + datetime.timedelta(days=i) for i in range(len(dates))], f"{year}: dates")
+        expect(dates[-1] == datetime.date(year, 12, 31), f"{year}: last date {dates[-1]}")
+        check_days_against_records(rows, SHIPPED)
+        totals = {r["period"]: r for r in table(year)}
+        for month in range(1, 13):
+            month_rows = [r for r in rows if int(r["date"][5:7]) == month]
+            t = totals[str(month)]
+            expect(sum(int(r["working"]) for r in month_rows) == int(t["working_days"]), f"{year}-{month}: working")
+            expect(sum(int(r["short"]) for r in month_rows) == int(t["short_days"]), f"{year}-{month}: short")
+            expect(sum(int(r["hours40"]) for r in month_rows) == float(t["hours40"]), f"{year}-{month}: hours")
+
+    # A range across a year's end, in both date forms; quoting of awkward descriptions.
+    rows = days_csv("30.12.2015", "2016-01-10")
+    expect([r["date"] for r in (rows[0], rows[-1])] == ["2015-12-30", "2016-01-10"] and len(rows) == 12, "range")
+    check_days_against_records(rows, SHIPPED)
+    rows = days_csv("01.03.2026", "10.03.2026", holidays=AWKWARD)
+    check_days_against_records(rows, AWKWARD)
+    expect(any('"' in r["description"] and "," in r["description"] for r in rows), "awkward fixture read back")
+
+
+def check_json():
+    for year in (2015, 2020, 2026):
+        text = run("--days", "--year", str(year), "--format", "json").decode("utf-8")
+        days = json.loads(text)
+        rows = days_csv("--year", str(year))
+        expect(len(days) == len(rows), f"{year}: {len(days)} JSON days")
+        for day, row in zip(days, rows):
+            expect(set(day) == {"date", "weekday", "kind", "working", "short", "hours40", "descriptions"},
+                   f"{year}: keys {sorted(day)}")
+            expect(day["date"] == row["date"] and day["weekday"] == int(row["weekday"]), f"{day['date']}")
+            expect(day["kind"] == row["kind"] and day["hours40"] == int(row["hours40"]), f"{day['date']}")
+            expect(day["working"] is (row["working"] == "1") and day["short"] is (row["short"] == "1"),
+                   f"{day['date']}: flags")
+            expect("; ".join(day["descriptions"]) == row["description"], f"{day['date']}: descriptions")
+    marks = records(AWKWARD)
+    days = json.loads(run("--days", "01.03.2026", "10.03.2026", "--format", "json", holidays=AWKWARD))
+    for day in days:
+        date = datetime.date.fromisoformat(day["date"])
+        expect(day["descriptions"] == descriptions(marks.get(date, [])), f"{date}: {day['descriptions']}")
+
+
+def ics_events(data):
+    import icalendar
+
+    calendar = icalendar.Calendar.from_ical(data)
+    expect(str(calendar["VERSION"]) == "2.0", "VERSION")
+    expect(str(calendar.get("PRODID", "")), "PRODID")
+    expect(str(calendar.get("X-WR-CALNAME", "")), "X-WR-CALNAME")
+    return list(calendar.walk("VEVENT"))
+
+
+def expected_summary(date, marks):
+    kind = expected_kind(date, marks)
+    if kind == "dayoff":
+        joined = "; ".join(descriptions(marks))
+        return "Выходной: " + joined if joined else "Выходной"
+    return {"short": "Сокращённый день (−1 ч)", "transfer": "Рабочий день по переносу"}.get(kind)
+
+
+def check_ics_calendar(data, marks, first, last):
+    for line in data.split(b"\r\n"):
+        expect(len(line) <= 75, f"unfolded line of {len(line)} octets: {line[:40]!r}")
+    events = ics_events(data)
+    changed = {d: m for d, m in marks.items() if first <= d <= last and expected_summary(d, m)}
+    expect(len(events) == len(changed), f"{len(events)} events for {len(changed)} changed dates")
+    seen = set()
+    for event in events:
+        start = event.decoded("DTSTART")
+        expect(type(start) is datetime.date, f"DTSTART {start!r} is not a date")
+        expect(event.decoded("DTEND") == start + datetime.timedelta(days=1), f"{start}: DTEND")
+        expect(str(event["SUMMARY"]) == expected_summary(start, changed[start]), f"{start}: {event['SUMMARY']}")
+        expect(str(event["TRANSP"]) == "TRANSPARENT", f"{start}: TRANSP")
+        stamp = event.decoded("DTSTAMP")
+        expect(isinstance(stamp, datetime.datetime) and stamp.utcoffset() == datetime.timedelta(0), "DTSTAMP")
+        seen.add(str(event["UID"]))
+    expect(len(seen) == len(events), "UIDs are unique")
+    return sorted(seen)
+
+
+def check_ics():
+    marks = records(SHIPPED)
+    for year in YEARS:
+        data = run("--days", "--year", str(year), "--format", "ics")
+        year_dates = {d for d in marks if d.year == year}
+        uids = check_ics_calendar(data, marks, datetime.date(year, 1, 1), datetime.date(year, 12, 31))
+        expect(len(uids) == len(year_dates), f"{year}: {len(uids)} events for {len(year_dates)} record dates")
+        expect(uids == check_ics_calendar(run("--days", "--year", str(year), "--format", "ics"), marks,
+                                          datetime.date(year, 1, 1), datetime.date(year, 12, 31)),
+               f"{year}: UIDs change between runs")
+    # Long descriptions fold, commas and semicolons are escaped, and all of it reads back whole.
+    marks = records(AWKWARD)
+    data = run("--days", "01.03.2026", "10.03.2026", "--format", "ics", holidays=AWKWARD)
+    expect(b"\r\n " in data, "a long line is folded")
+    check_ics_calendar(data, marks, datetime.date(2026, 3, 1), datetime.date(2026, 3, 10))
+    descriptions_read = {e.decoded("DTSTART"): str(e.get("DESCRIPTION", "")) for e in ics_events(data)}
+    expect(descriptions_read[datetime.date(2026, 3, 6)] == descriptions(marks[datetime.date(2026, 3, 6)])[0],
+           "the long description reads back whole")
+
+
+def check_xlsx():
+    import openpyxl
+
+    with tempfile.TemporaryDirectory() as folder:
+        for year, week_hours in ((2015, None), (2024, "40,39,24,1")):
+            path = os.path.join(folder, f"norms-{year}.xlsx")
+            extra = ["--week-hours", week_hours] if week_hours else []
+            run("--xlsx", path, "--year", str(year), *extra)
+            book = openpyxl.load_workbook(path)
+            expect(book.sheetnames == ["Нормы", "Дни"], f"sheets {book.sheetnames}")
+            norms = book["Нормы"]
+            expect(norms.freeze_panes == "B2", f"frozen at {norms.freeze_panes}")
+            hours = [int(h) for h in (week_hours or "40,36,24").split(",")]
+            headings = [c.value for c in norms[1]]
+            expect(len(headings) == 5 + len(hours) and all(headings), f"headings {headings}")
+            expect(all(f"при {h} час." in headings[5 + i] for i, h in enumerate(hours)), f"headings {headings}")
+            expected = table(year)
+            names = [norms.cell(row=r, column=1).value for r in range(2, 21)]
+            expect(names[0] == "Январь" and names[3] == "1-й квартал" and names[18] == f"{year} год", f"{names}")
+            for r, row in enumerate(expected, start=2):
+                cells = [norms.cell(row=r, column=c) for c in range(2, 6 + len(hours))]
+                expect(all(type(c.value) in (int, float) for c in cells), f"row {r}: not all numbers")
+                counts = [row[k] for k in ("calendar_days", "working_days", "days_off", "short_days")]
+                expect([c.value for c in cells[:4]] == [int(v) for v in counts], f"row {r}: counts")
+                expect(all(c.number_format == "0.0" for c in cells[4:]), f"row {r}: hour formats")
+                working, short = int(row["working_days"]), int(row["short_days"])
+                expect([round(c.value * 10) for c in cells[4:]] == [2 * working * h - 10 * short for h in hours],
+                       f"row {r}: hours")
+                if week_hours is None:
+                    expect([f"{c.value:.1f}" for c in cells[4:]] == [row["hours40"], row["hours36"], row["hours24"]],
+                           f"row {r}: hours differ from --table --csv")
+            days = book["Дни"]
+            rows = days_csv("--year", str(year))
+            expect(days.max_row == len(rows) + 1, f"{days.max_row - 1} day lines")
+            for r, row in enumerate(rows, start=2):
+                cell = days.cell(row=r, column=1)
+                expect(cell.is_date and cell.value.date().isoformat() == row["date"], f"row {r}: date {cell.value}")
+                values = [days.cell(row=r, column=c).value for c in range(2, 8)]
+                expect(values[:5] == [int(row["weekday"]), row["kind"], int(row["working"]), int(row["short"]),
+                                      int(row["hours40"])], f"row {r}: {values}")
+                expect((values[5] or "") == row["description"], f"row {r}: description")
+
+
+def check_files():
+    """Output files are written whole or not at all; stdout and --output give the same bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        target = os.path.join(folder, "days.ics")
+        with open(target, "w") as f:
+            f.write("old")
+        os.chmod(target, 0o640)
+        run("--days", "--year", "2015", "--format", "ics", "--output", target)
+        with open(target, "rb") as f:
+            ics_events(f.read())
+        expect(os.stat(target).st_mode & 0o777 == 0o640, "permissions kept")
+        for fmt in ("csv", "json", "xml"):
+            out = os.path.join(folder, f"days.{fmt}")
+            run("--days", "--year", "2016", "--format", fmt, "--output", out)
+            with open(out, "rb") as f:
+                expect(f.read() == run("--days", "--year", "2016", "--format", fmt), f"{fmt}: file and stdout")
+        # A target that cannot be replaced leaves nothing behind and says so.
+        blocked = os.path.join(folder, "blocked.csv")
+        os.mkdir(blocked)
+        for args in (["--days", "--format", "csv", "--output", blocked], ["--xlsx", blocked],
+                     ["--days", "--output", os.path.join(folder, "missing", "x.csv")]):
+            result = subprocess.run([PROGRAM, "--holidays", SHIPPED, *args], capture_output=True)
+            expect(result.returncode == 1 and b"cannot write" in result.stderr,
+                   f"{args}: exit {result.returncode} {result.stderr!r}")
+        leftovers = [n for n in os.listdir(folder) if n.startswith(".")]
+        expect(not leftovers and os.path.isdir(blocked), f"left behind: {leftovers}")
+
+
+def check_xml():
+    """--days --format xml, imported into an empty holiday file, gives the same table for every year."""
+    import xml.etree.ElementTree as ElementTree
+
+    with tempfile.TemporaryDirectory() as folder:
+        imported = os.path.join(folder, "holidays.txt")
+        open(imported, "w").close()
+        marks = records(SHIPPED)
+        for year in YEARS:
+            exported = os.path.join(folder, f"calendar-{year}.xml")
+            run("--days", "--year", str(year), "--format", "xml", "--output", exported)
+            root = ElementTree.parse(exported).getroot()
+            expect(root.tag == "calendar" and root.get("year") == str(year) and root.get("country") == "ru",
+                   f"{year}: root {root.tag} {root.attrib}")
+            titles = {h.get("id"): h.get("title") for h in root.iter("holiday")}
+            for day in root.iter("day"):
+                date = datetime.date(year, int(day.get("d")[:2]), int(day.get("d")[3:]))
+                expect(day.get("t") in ("1", "2", "3") and date in marks, f"{date}: t={day.get('t')}")
+                if day.get("h"):
+                    expect(titles[day.get("h")] == "; ".join(descriptions(marks[date])), f"{date}: title")
+            result = subprocess.run([PROGRAM, "--import", exported, "--into", imported], capture_output=True)
+            expect(result.returncode == 0, f"{year}: --import: {result.stderr.decode()}")
+        for year in YEARS:
+            expect(table(year, holidays=imported) == table(year), f"{year}: the imported table differs")
+
+
+def libreoffice_convert(source, target_filter, folder, infilter=None):
+    office = shutil.which("libreoffice") or shutil.which("soffice")
+    profile = "file://" + os.path.join(folder, "profile")
+    command = [office, f"-env:UserInstallation={profile}", "--headless", "--norestore"]
+    if infilter:
+        command.append(f"--infilter={infilter}")
+    command += ["--convert-to", target_filter, "--outdir", os.path.join(folder, "out"), source]
+    subprocess.run(command, check=True, capture_output=True, timeout=300)
+
+
+def check_libreoffice():
+    import openpyxl
+
+    if not (shutil.which("libreoffice") or shutil.which("soffice")):
+        print("LibreOffice is not installed: skipped")
+        sys.exit(77)
+    with tempfile.TemporaryDirectory() as folder:
+        year = 2015
+        expected = table(year)
+        # The workbook, every sheet to CSV.
+        book = os.path.join(folder, "norms.xlsx")
+        run("--xlsx", book, "--year", str(year))
+        libreoffice_convert(book, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1",
+                            folder)
+        sheets = sorted(os.listdir(os.path.join(folder, "out")))
+        expect(sheets == ["norms-Дни.csv", "norms-Нормы.csv"], f"LibreOffice wrote {sheets}")
+        with open(os.path.join(folder, "out", "norms-Нормы.csv"), encoding="utf-8") as f:
+            lines = list(csv.reader(f))[1:]
+        for line, row in zip(lines, expected, strict=True):
+            values = [float(v) for v in line[1:]]
+            want = [float(row[k]) for k in ("calendar_days", "working_days", "days_off", "short_days",
+                                             "hours40", "hours36", "hours24")]
+            expect(values == want, f"{line[0]}: {values} != {want}")
+        with open(os.path.join(folder, "out", "norms-Дни.csv"), encoding="utf-8") as f:
+            lines = list(csv.reader(f))[1:]
+        expect([l[0] for l in (lines[0], lines[-1])] == ["01.01.2015", "31.12.2015"], "dates shown as dates")
+
+        # The table for a Russian-locale spreadsheet: ';' between values, a decimal comma, read as ru-RU.
+        text = os.path.join(folder, "table.csv")
+        with open(text, "wb") as f:
+            f.write(run("--table", "--csv", "--year", str(year), "--csv-sep", ";", "--decimal-comma"))
+        libreoffice_convert(text, "xlsx", folder, infilter="Text - txt - csv (StarCalc):59,34,76,1,,1049")
+        sheet = openpyxl.load_workbook(os.path.join(folder, "out", "table.xlsx")).active
+        for r, row in enumerate(expected, start=2):
+            cells = [sheet.cell(row=r, column=c).value for c in range(2, 9)]
+            expect(all(type(v) in (int, float) for v in cells), f"row {r}: {cells} are not all numbers")
+            want = [float(row[k]) for k in ("calendar_days", "working_days", "days_off", "short_days",
+                                             "hours40", "hours36", "hours24")]
+            expect([float(v) for v in cells] == want, f"row {r}: {cells} != {want}")
+
+
+CHECKS = {"csv": check_csv, "json": check_json, "xml": check_xml, "ics": check_ics, "xlsx": check_xlsx, "files": check_files,
+          "libreoffice": check_libreoffice}
+
+if __name__ == "__main__":
+    try:
+        CHECKS[CHECK]()
+    except AssertionError as error:
+        print(f"{CHECK}: {error}", file=sys.stderr)
+        sys.exit(1)
+    print(f"{CHECK}: ok")
