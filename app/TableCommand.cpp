@@ -33,14 +33,16 @@ void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::o
               const TableCsvStyle& style) {
     const char sep = style.separator;
     const char decimal = style.decimalComma ? ',' : '.';
-    out << "period" << sep << "calendar_days" << sep << "working_days" << sep << "days_off" << sep << "short_days";
+    out << "period" << sep << "calendar_days" << sep << "working_days" << sep << "days_off" << sep
+        << "short_days";
     for (const int hours : weekHours)
         out << sep << "hours" << hours;
     out << '\n';
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
         const PeriodNorms norms = RowNorms(doc, row);
-        out << PERIOD_IDS[row] << sep << FormatCount(norms.calendarDays) << sep << FormatCount(norms.workingDays)
-            << sep << FormatCount(norms.daysOff) << sep << FormatCount(norms.shortDays);
+        out << PERIOD_IDS[row] << sep << FormatCount(norms.calendarDays) << sep
+            << FormatCount(norms.workingDays) << sep << FormatCount(norms.daysOff) << sep
+            << FormatCount(norms.shortDays);
         // A decimal comma among comma-separated values is quoted.
         for (const int hours : weekHours)
             out << sep << CsvField(TenthsText(HoursTenths(norms, hours), decimal), sep);
