@@ -362,7 +362,8 @@ struct Parser {
         if (result.year && !showsYear)
             return Fail(Tr("--year goes with --table, --days, --xlsx, --pdf, --png or the window"));
         if (result.holidays && !showsYear && c != Command::Check && c != Command::Norm)
-            return Fail(Tr("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"));
+            return Fail(Tr(
+                "--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"));
         if (result.problemsOnly && c != Command::Check)
             return Fail(Tr("--problems goes with --check"));
         if (seenPdfOption && c != Command::Pdf)

@@ -14,7 +14,7 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
-int RunXlsxCommand(const CommandLine& commandLine, std::ostream& err);
+int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 
 // The weekdays, years, records per year and problem count that --check ends with.
 void PrintCheckSummary(const CheckSummary& summary, std::ostream& out);

@@ -32,7 +32,7 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
     case CommandLine::Command::Days:
         return {RunDaysCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Xlsx:
-        return {RunXlsxCommand(commandLine, err), commandLine};
+        return {RunXlsxCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:
     case CommandLine::Command::Png:

@@ -1,6 +1,7 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
 #include "HolidayDataReport.h"
+#include "OutputFile.h"
 #include "PeriodRequest.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
@@ -14,7 +15,6 @@
 #include "exchange/DaysJson.h"
 #include "exchange/DaysXml.h"
 #include "exchange/NormsXlsx.h"
-#include "exchange/WholeFile.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -23,6 +23,7 @@
 
 namespace {
 
+// An output that is refused or cannot be written.
 constexpr int EXIT_WRITE_FAILED = 1;
 
 std::string Quoted(std::string_view text) {
@@ -123,9 +124,40 @@ NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekH
     return table;
 }
 
+bool IsStdout(const std::filesystem::path& output) {
+    return output.empty() || output == STDOUT_NAME;
+}
+
+// Standard output, or the file whole or not at all. Failures go to `err`; the process's exit status.
+int Deliver(const std::filesystem::path& output, std::string_view bytes, std::ostream& out,
+            std::ostream& err) {
+    if (IsStdout(output)) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        return EXIT_SUCCESS;
+    }
+    if (const auto failed = WriteOutputFile(output, bytes)) {
+        err << "tarvelo: " << *failed << '\n';
+        return EXIT_WRITE_FAILED;
+    }
+    return EXIT_SUCCESS;
+}
+
+// A target that would be refused is reported before any work is done.
+bool Refused(const std::filesystem::path& output, std::ostream& err) {
+    if (IsStdout(output))
+        return false;
+    const auto refused = CheckOutputTarget(output);
+    if (refused)
+        err << "tarvelo: " << *refused << '\n';
+    return refused.has_value();
+}
+
 } // namespace
 
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    if (Refused(commandLine.output, err))
+        return EXIT_WRITE_FAILED;
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
@@ -139,33 +171,26 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
         MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
-    const std::string text = DaysText(commandLine, rows, *period);
-    if (commandLine.output.empty() || commandLine.output == "-") {
-        out << text;
-        out.flush();
-        return 0;
-    }
-    if (!WriteWholeFile(commandLine.output, text, error)) {
-        err << "tarvelo: " << error << '\n';
-        return EXIT_WRITE_FAILED;
-    }
-    return 0;
+    return Deliver(commandLine.output, DaysText(commandLine, rows, *period), out, err);
 }
 
-int RunXlsxCommand(const CommandLine& commandLine, std::ostream& err) {
+int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const WeekHoursChoice weeks = WeekHoursOf(commandLine);
     if (!weeks.error.empty()) {
         err << "tarvelo: " << weeks.error << '\n';
         return EXIT_USAGE;
     }
+    if (Refused(commandLine.output, err))
+        return EXIT_WRITE_FAILED;
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
     std::string error;
-    if (!WriteNormsXlsx(commandLine.output, MakeNormsTable(*doc, weeks.hours),
-                        MakeDayRows(doc->Days(), YearRange(doc->m_year)), error)) {
+    const auto workbook =
+        NormsXlsx(MakeNormsTable(*doc, weeks.hours), MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);
+    if (!workbook) {
         err << "tarvelo: " << error << '\n';
         return EXIT_WRITE_FAILED;
     }
-    return 0;
+    return Deliver(commandLine.output, *workbook, out, err);
 }

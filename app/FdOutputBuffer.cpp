@@ -1,6 +1,6 @@
 #include "FdOutputBuffer.h"
 
-#include "WriteAll.h"
+#include "data/WriteAll.h"
 
 FdOutputBuffer::FdOutputBuffer(int fd) : m_fd(fd) {
     setp(m_buffer.data(), m_buffer.data() + m_buffer.size());

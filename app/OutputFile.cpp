@@ -1,13 +1,11 @@
 #include "OutputFile.h"
 
-#include "WriteAll.h"
 #include "data/Translate.h"
-#include "data/UniqueFd.h"
+#include "data/WriteAll.h"
+#include "exchange/AtomicFile.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,21 +13,6 @@ namespace {
 
 std::string CannotWrite(const std::filesystem::path& target, int errorNumber) {
     return TrArgs("cannot write {1}: {2}", {target.string(), std::strerror(errorNumber)});
-}
-
-// The file the name stands for: a symbolic link is followed, so the link stays and its file is replaced.
-std::filesystem::path Resolved(const std::filesystem::path& target) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(target, error))
-        return target;
-    const auto resolved = std::filesystem::canonical(target, error);
-    return error ? target : resolved;
-}
-
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666U & ~mask);
 }
 
 } // namespace
@@ -60,27 +43,5 @@ std::optional<std::string> WriteOutputFile(const std::filesystem::path& target, 
     }
     if (auto refused = CheckOutputTarget(target))
         return refused;
-    const std::filesystem::path file = Resolved(target);
-    std::filesystem::path folder = file.parent_path();
-    if (folder.empty())
-        folder = ".";
-    std::string temporary = (folder / ".tarvelo-XXXXXX").string();
-    const UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!fd.Valid())
-        return CannotWrite(target, errno);
-
-    struct stat existing {};
-    const mode_t mode = ::stat(file.c_str(), &existing) == 0 ? (existing.st_mode & 07777U) : NewFileMode();
-    int error = WriteAll(fd.Get(), bytes);
-    if (error == 0 && ::fchmod(fd.Get(), mode) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(fd.Get()) != 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return CannotWrite(target, error);
-    }
-    return std::nullopt;
+    return WriteFileAtomically(target, bytes);
 }

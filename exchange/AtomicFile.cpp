@@ -2,6 +2,7 @@
 
 #include "data/Translate.h"
 #include "data/UniqueFd.h"
+#include "data/WriteAll.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,19 +19,6 @@ std::string ErrnoText(int error) {
 
 std::string CannotWrite(const std::filesystem::path& path, int error) {
     return TrArgs("cannot write {1}: {2}", {path.string(), ErrnoText(error)});
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // A new file beside `target` that nobody else has opened.
@@ -60,14 +48,16 @@ std::optional<std::string> Replace(const std::filesystem::path& target, std::str
     std::filesystem::path temporary;
     UniqueFd fd = CreateTemporary(target, temporary);
     if (!fd.Valid())
-        return CannotWrite(target.parent_path(), errno);
+        return CannotWrite(target, errno);
     const auto fail = [&temporary](const std::filesystem::path& what, int error) {
         ::unlink(temporary.c_str());
         return CannotWrite(what, error);
     };
     if (existed && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
         return fail(target, errno);
-    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0)
+    if (const int error = WriteAll(fd.Get(), bytes); error != 0)
+        return fail(target, error);
+    if (::fsync(fd.Get()) != 0)
         return fail(target, errno);
     if (options.beforeRename)
         options.beforeRename(temporary);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DayRow.h"
+#include "ProductionCalendar.h"
 
 #include <string>
 
@@ -9,7 +10,10 @@ struct XmlCalendarSettings {
     std::string made; // the calendar's date attribute, "YYYY.MM.DD"
 };
 
-// One year in the common XML production-calendar format: <calendar year lang date country> with the
-// descriptions as <holidays> and every changed day as <day d="MM.DD" t="1|2|3" [h]>: t 1 is a day off,
-// 2 a shortened working day, 3 a worked day off. Rows outside `settings.year` are left out.
+// The year's changed days as the open data describe them: every day off on a weekday and every named
+// weekend day as t 1, a shortened day as t 2, a worked day off as t 3, the descriptions as holiday titles.
+// Rows outside `settings.year` are left out.
+[[nodiscard]] ProductionYear ProductionYearOfDays(const DayRows& rows, const XmlCalendarSettings& settings);
+
+// That year in the common XML production-calendar format (the one --import reads).
 [[nodiscard]] std::string DaysXml(const DayRows& rows, const XmlCalendarSettings& settings);

@@ -1,9 +1,16 @@
 #include "NormsXlsx.h"
 
-#include "WholeFile.h"
 #include "data/Translate.h"
+#include "data/UniqueFd.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -16,6 +23,10 @@ constexpr double HEADING_ROW_HEIGHT = 45;
 // Closing writes the file; a workbook that is never closed is only freed.
 struct WorkbookClose {
     void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+};
+
+struct ScratchRemoval {
+    void operator()(const char* path) const { ::unlink(path); }
 };
 
 struct Formats {
@@ -130,19 +141,20 @@ void WriteDaysSheet(lxw_worksheet* sheet, const DayRows& days, const Formats& f)
 
 } // namespace
 
-bool WriteNormsXlsx(const std::filesystem::path& file, const NormsTable& norms, const DayRows& days,
-                    std::string& error) {
-    FileReplacement replacement(file);
-    if (!replacement.IsOpen()) {
-        error = replacement.Error();
-        return false;
+std::optional<std::string> NormsXlsx(const NormsTable& norms, const DayRows& days, std::string& error) {
+    // libxlsxwriter writes only to a named file: a private one, read back and removed.
+    std::string scratch = (std::filesystem::temp_directory_path() / "tarvelo-xlsx-XXXXXX").string();
+    const UniqueFd fd(::mkostemp(scratch.data(), O_CLOEXEC));
+    if (!fd.Valid()) {
+        error = TrArgs("cannot make the workbook: {1}", {std::strerror(errno)});
+        return std::nullopt;
     }
-    replacement.Close();
+    const std::unique_ptr<const char, ScratchRemoval> removal(scratch.c_str());
 
-    std::unique_ptr<lxw_workbook, WorkbookClose> book(workbook_new(replacement.TemporaryPath().c_str()));
+    std::unique_ptr<lxw_workbook, WorkbookClose> book(workbook_new(scratch.c_str()));
     if (!book) {
-        error = TrArgs("cannot write {1}: {2}", {file.string(), Tr("the workbook cannot be made")});
-        return false;
+        error = Tr("cannot make the workbook");
+        return std::nullopt;
     }
     std::string title = "Производственный календарь " + std::to_string(norms.year);
     lxw_doc_properties properties{};
@@ -153,14 +165,22 @@ bool WriteNormsXlsx(const std::filesystem::path& file, const NormsTable& norms, 
     WriteNormsSheet(workbook_add_worksheet(book.get(), "Нормы"), norms, formats);
     WriteDaysSheet(workbook_add_worksheet(book.get(), "Дни"), days, formats);
 
-    const lxw_error closed = workbook_close(book.release());
-    if (closed != LXW_NO_ERROR) {
-        error = TrArgs("cannot write {1}: {2}", {file.string(), lxw_strerror(closed)});
-        return false;
+    if (const lxw_error closed = workbook_close(book.release()); closed != LXW_NO_ERROR) {
+        error = TrArgs("cannot make the workbook: {1}", {lxw_strerror(closed)});
+        return std::nullopt;
     }
-    if (!replacement.Commit()) {
-        error = replacement.Error();
-        return false;
+    std::string bytes;
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = TrArgs("cannot make the workbook: {1}", {std::strerror(errno)});
+            return std::nullopt;
+        }
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
     }
-    return true;
 }

@@ -30,7 +30,7 @@ std::string Describe(const std::vector<std::string>& args) {
 }
 
 // What a case promises on stdout.
-enum class Stdout { Empty, Table, Csv, Pdf, Png, Any };
+enum class Stdout { Empty, Table, Csv, Pdf, Png, Days, Xlsx, Any };
 
 struct Case {
     std::vector<std::string> args;
@@ -74,6 +74,13 @@ void ExpectCase(const Case& c, const ProgramResult& run) {
     case Stdout::Png:
         EXPECT_TRUE(run.out.starts_with("\x89PNG\r\n\x1A\n"));
         EXPECT_TRUE(run.out.ends_with(std::string("IEND\xAE\x42\x60\x82", 8)));
+        break;
+    case Stdout::Days: // a header and one line per day of a common year
+        ASSERT_EQ(outLines.size(), 366u);
+        EXPECT_EQ(outLines[0], "date,weekday,kind,working,short,hours40,description");
+        break;
+    case Stdout::Xlsx: // a ZIP archive
+        EXPECT_TRUE(run.out.starts_with(std::string("PK\x03\x04", 4)));
         break;
     case Stdout::Any:
         break;
@@ -144,7 +151,6 @@ TEST(Program, FailedWritesAreReported) {
     const TempDir home;
     ProgramRunOptions full = CleanRun(home);
     full.stdoutFile = "/dev/full";
-    const std::string noFolder = (home.Path() / "none" / "out.pdf").string();
     const std::vector<Case> cases = {
         {{"--table", "--csv", "--year", "2015"}, 1, Stdout::Empty, "cannot write the output: No space left"},
         {{"--table"}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
@@ -159,12 +165,27 @@ TEST(Program, FailedWritesAreReported) {
          1,
          Stdout::Empty,
          "cannot write the output: No space left on device"},
+        {{"--days", "--year", "2015"}, 1, Stdout::Empty, "cannot write the output: No space left on device"},
+        {{"--days", "--format", "ics", "--output", "-", "--year", "2015"},
+         1,
+         Stdout::Empty,
+         "cannot write the output: No space left on device"},
+        {{"--xlsx", "-", "--year", "2015"},
+         1,
+         Stdout::Empty,
+         "cannot write the output: No space left on device"},
     };
     for (const Case& c : cases)
         ExpectCase(c, RunProgram(PROGRAM, c.args, full));
-    ExpectCase(
-        {{"--pdf", noFolder}, 1, Stdout::Empty, "cannot write " + noFolder + ": No such file or directory"},
-        RunProgram(PROGRAM, {"--pdf", noFolder, "--year", "2015"}, CleanRun(home)));
+    for (const auto& [option, suffix] :
+         {std::pair{"--pdf", ".pdf"}, {"--xlsx", ".xlsx"}, {"--output", ".ics"}}) {
+        const std::string file = (home.Path() / "none" / "out").string() + suffix;
+        std::vector<std::string> args = {option, file, "--year", "2015"};
+        if (args[0] == "--output")
+            args.insert(args.begin(), {"--days", "--format", "ics"});
+        ExpectCase({args, 1, Stdout::Empty, "cannot write " + file + ": No such file or directory"},
+                   RunProgram(PROGRAM, args, CleanRun(home)));
+    }
 }
 
 // Only regular files are replaced; "-" is stdout; a name that is not UTF-8 is kept byte for byte.
@@ -181,6 +202,14 @@ TEST(Program, OutputTargets) {
         {{"--png", dangling.string()}, 1, Stdout::Empty, "is a symbolic link to nothing: not replaced"},
         {{"--pdf", "-", "--year", "2015"}, 0, Stdout::Pdf, ""},
         {{"--png", "-", "--year", "2015", "--size", "300x200"}, 0, Stdout::Png, ""},
+        {{"--xlsx", fifo.string()}, 1, Stdout::Empty, fifo.string() + " is not a regular file: not replaced"},
+        {{"--days", "--output", folder}, 1, Stdout::Empty, folder + " is a directory: not replaced"},
+        {{"--days", "--format", "ics", "--output", dangling.string()},
+         1,
+         Stdout::Empty,
+         "is a symbolic link to nothing: not replaced"},
+        {{"--days", "--output", "-", "--year", "2015"}, 0, Stdout::Days, ""},
+        {{"--xlsx", "-", "--year", "2015"}, 0, Stdout::Xlsx, ""},
     };
     for (const Case& c : cases)
         ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));

@@ -266,12 +266,24 @@ def check_files():
         # A target that cannot be replaced leaves nothing behind and says so.
         blocked = os.path.join(folder, "blocked.csv")
         os.mkdir(blocked)
-        for args in (["--days", "--format", "csv", "--output", blocked], ["--xlsx", blocked],
-                     ["--days", "--output", os.path.join(folder, "missing", "x.csv")]):
+        missing = os.path.join(folder, "missing", "x.csv")
+        for args, message in ((["--days", "--format", "csv", "--output", blocked], b"is a directory: not replaced"),
+                              (["--xlsx", blocked], b"is a directory: not replaced"),
+                              (["--days", "--output", missing], b"cannot write " + missing.encode())):
             result = subprocess.run([PROGRAM, "--holidays", SHIPPED, *args], capture_output=True)
-            expect(result.returncode == 1 and b"cannot write" in result.stderr,
+            expect(result.returncode == 1 and message in result.stderr,
                    f"{args}: exit {result.returncode} {result.stderr!r}")
-        leftovers = [n for n in os.listdir(folder) if n.startswith(".")]
+        # A FIFO is never opened or replaced; "-" is stdout, byte for byte.
+        fifo = os.path.join(folder, "fifo")
+        os.mkfifo(fifo)
+        for args in (["--days", "--output", fifo], ["--xlsx", fifo]):
+            result = subprocess.run([PROGRAM, "--holidays", SHIPPED, *args], capture_output=True, timeout=60)
+            expect(result.returncode == 1 and b"not a regular file: not replaced" in result.stderr,
+                   f"{args}: exit {result.returncode} {result.stderr!r}")
+        expect(run("--days", "--year", "2016", "--format", "xml", "--output", "-") ==
+               run("--days", "--year", "2016", "--format", "xml"), "--output - is stdout")
+        leftovers = sorted(set(os.listdir(folder)) - {"days.ics", "days.csv", "days.json", "days.xml", "blocked.csv",
+                                                      "fifo"})
         expect(not leftovers and os.path.isdir(blocked), f"left behind: {leftovers}")
 
 
@@ -352,8 +364,8 @@ def check_libreoffice():
             expect([float(v) for v in cells] == want, f"row {r}: {cells} != {want}")
 
 
-CHECKS = {"csv": check_csv, "json": check_json, "xml": check_xml, "ics": check_ics, "xlsx": check_xlsx, "files": check_files,
-          "libreoffice": check_libreoffice}
+CHECKS = {"csv": check_csv, "json": check_json, "xml": check_xml, "ics": check_ics, "xlsx": check_xlsx,
+          "files": check_files, "libreoffice": check_libreoffice}
 
 if __name__ == "__main__":
     try:

@@ -24,8 +24,8 @@ deb=$(ls "$work"/deb/tarvelo_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
 # The libraries come from dpkg-shlibdeps, with the versions it computes; the rest is what the program
 # loads or reads at run time.
-for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' qt6-qpa-plugins \
-    qt6-translations-l10n fonts-liberation2; do
+for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' 'libical3 (>= ' \
+    'libxlsxwriter4 (>= ' 'libxml2 (>= ' qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qF "$dependency" <<<"$depends" || fail "dependency $dependency missing: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
