@@ -171,7 +171,13 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
         MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
-    return Deliver(commandLine.output, DaysText(commandLine, rows, *period), out, err);
+    const std::string text = DaysText(commandLine, rows, *period);
+    // Every format has at least its frame; nothing means the writing library failed (out of memory).
+    if (text.empty()) {
+        err << "tarvelo: " << Tr("cannot make the export: out of memory") << '\n';
+        return EXIT_FAILURE;
+    }
+    return Deliver(commandLine.output, text, out, err);
 }
 
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
