@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ExportOptions.h"
+#include "page/ExportOptions.h"
 
 #include <filesystem>
 #include <optional>

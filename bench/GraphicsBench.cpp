@@ -1,10 +1,10 @@
 // Painting months through the QPainter surface, as the calendar view paints its year page.
 
 #include "data/CalendarDoc.h"
-#include "graphics/MonthPainter.h"
-#include "graphics/ViewMonthStyles.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
+#include "page/MonthPainter.h"
+#include "page/ViewMonthStyles.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // One whole paint of the main window: the skin with its kept background layer, the header, and the view's
 // page on top.
-#include "CalendarDlg.h"
+#include "app/qt/CalendarDlg.h"
 #include "data/CalendarDoc.h"
 
 #include <QImage>

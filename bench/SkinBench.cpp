@@ -3,7 +3,7 @@
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
-#include "skin/PNGWindow.h"
+#include "skin/qt/PNGWindow.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

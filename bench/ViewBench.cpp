@@ -2,7 +2,7 @@
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
-#include "view/CalendarPagePainter.h"
+#include "page/CalendarPagePainter.h"
 #include "view/PagePrinting.h"
 
 #include <QBuffer>

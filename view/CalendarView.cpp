@@ -1,11 +1,11 @@
 #include "CalendarView.h"
 
-#include "PageHitTest.h"
 #include "PagePrinting.h"
-#include "PageTooltips.h"
 #include "PrintFailure.h"
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtGraphics.h"
+#include "page/PageHitTest.h"
+#include "page/PageTooltips.h"
 
 #include <QFile>
 #include <QHelpEvent>

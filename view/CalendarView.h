@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalendarPagePainter.h"
 #include "data/CivilDate.h"
 #include "data/DocumentObserver.h"
 #include "graphics/qt/QtFontFactory.h"
+#include "page/CalendarPagePainter.h"
 
 #include <QWidget>
 #include <optional>

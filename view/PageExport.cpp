@@ -1,10 +1,10 @@
 #include "PageExport.h"
 
-#include "CalendarPagePainter.h"
 #include "PagePrinting.h"
 #include "data/CalendarDoc.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
+#include "page/CalendarPagePainter.h"
 
 #include <QImage>
 #include <QPainter>

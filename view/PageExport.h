@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportOptions.h"
+#include "page/ExportOptions.h"
 
 #include <filesystem>
 #include <string>

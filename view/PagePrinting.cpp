@@ -1,7 +1,7 @@
 #include "PagePrinting.h"
 
-#include "CalendarPagePainter.h"
 #include "graphics/qt/QtGraphics.h"
+#include "page/CalendarPagePainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

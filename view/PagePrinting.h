@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrinterMetrics.h"
+#include "page/PrinterMetrics.h"
 
 class CCalendarDoc;
 class CalendarPagePainter;

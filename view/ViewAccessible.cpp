@@ -2,9 +2,9 @@
 
 #include "AccessibleItem.h"
 #include "CalendarView.h"
-#include "PageHitTest.h"
-#include "PageLayout.h"
-#include "PageTooltips.h"
+#include "page/PageHitTest.h"
+#include "page/PageLayout.h"
+#include "page/PageTooltips.h"
 #include "data/CalendarDoc.h"
 
 #include <QAccessibleWidget>

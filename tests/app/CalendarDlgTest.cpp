@@ -1,6 +1,6 @@
-#include "CalendarDlg.h"
+#include "app/qt/CalendarDlg.h"
 
-#include "InitialPlacement.h"
+#include "app/qt/InitialPlacement.h"
 #include "data/CalendarDoc.h"
 #include "support/ShippedCalendar.h"
 

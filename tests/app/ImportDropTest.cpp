@@ -1,4 +1,4 @@
-#include "ImportDrop.h"
+#include "app/qt/ImportDrop.h"
 
 #include "CalendarDlg.h"
 #include "data/CalendarDoc.h"

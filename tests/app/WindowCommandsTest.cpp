@@ -1,4 +1,4 @@
-#include "WindowCommands.h"
+#include "app/qt/WindowCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "graphics/SolidBrush.h"
 #include "graphics/qt/QtBitmap.h"
-#include "skin/PNGWindow.h"
+#include "skin/qt/PNGWindow.h"
 
 #include <QCoreApplication>
 #include <QImage>

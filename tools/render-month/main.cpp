@@ -5,10 +5,10 @@
 // Defaults: May 2015 with the shipped holiday file, 280 x 280 pixels, month.png.
 
 #include "data/CalendarDoc.h"
-#include "graphics/MonthPainter.h"
-#include "graphics/ViewMonthStyles.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
+#include "page/MonthPainter.h"
+#include "page/ViewMonthStyles.h"
 
 #include <QDir>
 #include <QGuiApplication>

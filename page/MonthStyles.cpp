@@ -1,6 +1,6 @@
 #include "MonthStyles.h"
 
-#include "CellFont.h"
+#include "graphics/CellFont.h"
 
 namespace {
 

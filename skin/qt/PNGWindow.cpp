@@ -1,9 +1,9 @@
 #include "PNGWindow.h"
 
 #include "NearestScreen.h"
-#include "ResizeStep.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtGraphics.h"
+#include "skin/ResizeStep.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CellStyle.h"
-#include "FontFactory.h"
+#include "graphics/CellStyle.h"
+#include "graphics/FontFactory.h"
 
 #include <array>
 #include <string>

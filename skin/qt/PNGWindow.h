@@ -1,17 +1,17 @@
 #pragma once
 
-#include "EdgeSide.h"
-#include "ResizeMode.h"
-#include "ResizeZones.h"
 #include "SkinBackgroundKey.h"
-#include "SkinButton.h"
-#include "SkinPainter.h"
-#include "WindowRect.h"
 #include "graphics/Argb.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
 #include "graphics/LoadedImage.h"
 #include "graphics/qt/QtFontFactory.h"
+#include "skin/EdgeSide.h"
+#include "skin/ResizeMode.h"
+#include "skin/ResizeZones.h"
+#include "skin/SkinButton.h"
+#include "skin/SkinPainter.h"
+#include "skin/WindowRect.h"
 
 #include <QCursor>
 #include <QDialog>

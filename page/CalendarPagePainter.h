@@ -7,7 +7,7 @@
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
 #include "graphics/Graphics.h"
-#include "graphics/MonthStyles.h"
+#include "page/MonthStyles.h"
 
 #include <array>
 #include <string>

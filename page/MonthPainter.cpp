@@ -1,6 +1,6 @@
 #include "MonthPainter.h"
 
-#include "CellDrawing.h"
+#include "graphics/CellDrawing.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "graphics/MonthPainter.h"
+#include "page/MonthPainter.h"
 
 #include "graphics/CellFont.h"
-#include "graphics/ViewMonthStyles.h"
+#include "page/ViewMonthStyles.h"
 #include "recording/RecordingFonts.h"
 #include "recording/RecordingGraphics.h"
 

@@ -1,7 +1,7 @@
-#include "Canvas.h"
-#include "graphics/MonthPainter.h"
-#include "graphics/ViewMonthStyles.h"
+#include "graphics/qt/Canvas.h"
 #include "graphics/qt/QtFontFactory.h"
+#include "page/MonthPainter.h"
+#include "page/ViewMonthStyles.h"
 
 #include <gtest/gtest.h>
 

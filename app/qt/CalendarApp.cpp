@@ -1,9 +1,9 @@
 #include "CalendarApp.h"
 
 #include "CalendarDlg.h"
-#include "CalendarDocFactory.h"
 #include "InitialPlacement.h"
 #include "WindowAccessible.h"
+#include "app/CalendarDocFactory.h"
 #include "data/CalendarDoc.h"
 
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "graphics/MonthStyles.h"
+#include "page/MonthStyles.h"
 
-#include "graphics/ViewMonthStyles.h"
+#include "page/ViewMonthStyles.h"
 #include "recording/RecordingFonts.h"
 
 #include <gtest/gtest.h>

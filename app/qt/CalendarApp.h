@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
 #include "QtTranslations.h"
+#include "app/CommandLine.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeaderElement.h"
+#include "app/HeaderElement.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FontFactory.h"
 #include "MonthStyles.h"
+#include "graphics/FontFactory.h"
 
 #include <string_view>
 

@@ -1,16 +1,16 @@
 #include "CalendarDlg.h"
 
-#include "HeaderPainter.h"
 #include "ImportDrop.h"
 #include "PictureResources.h"
 #include "ProductInfo.h"
 #include "WindowAccessible.h"
+#include "app/HeaderPainter.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodSummary.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
-#include "view/CalendarPagePainter.h"
+#include "page/CalendarPagePainter.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "view/PageTooltips.h"
+#include "page/PageTooltips.h"
 
 #include "data/CalendarDoc.h"
+#include "page/PageHitTest.h"
 #include "support/ShippedCalendar.h"
-#include "view/PageHitTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "FrameMyWnd.h"
-#include "HeaderElement.h"
-#include "HeaderLayout.h"
-#include "HeaderMouse.h"
+#include "app/HeaderElement.h"
 #include "WindowCommands.h"
+#include "app/HeaderLayout.h"
+#include "app/HeaderMouse.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
-#include "skin/PNGWindow.h"
+#include "skin/qt/PNGWindow.h"
 
 #include <QDialog>
 #include <QIcon>

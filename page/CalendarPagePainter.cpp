@@ -8,8 +8,8 @@
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
 #include "graphics/MakeFont.h"
-#include "graphics/MonthPainter.h"
-#include "graphics/ViewMonthStyles.h"
+#include "page/MonthPainter.h"
+#include "page/ViewMonthStyles.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "ViewMonthStyles.h"
 
-#include "CellFont.h"
+#include "graphics/CellFont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "view/CalendarPagePainter.h"
+#include "page/CalendarPagePainter.h"
 
 #include "data/CalendarDoc.h"
 #include "data/TextDecoding.h"

@@ -1,9 +1,9 @@
 #include "ExportCommand.h"
 
-#include "CalendarDocFactory.h"
-#include "HolidayDataReport.h"
-#include "OutputFile.h"
+#include "app/OutputFile.h"
 #include "QtTranslations.h"
+#include "app/CalendarDocFactory.h"
+#include "app/HolidayDataReport.h"
 #include "data/CalendarDoc.h"
 #include "data/Translate.h"
 #include "view/PageExport.h"

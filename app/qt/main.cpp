@@ -1,8 +1,8 @@
 #include "CalendarApp.h"
-#include "ConsoleMain.h"
 #include "DisplayCheck.h"
 #include "ExportCommand.h"
-#include "FdOutputBuffer.h"
+#include "app/ConsoleMain.h"
+#include "app/FdOutputBuffer.h"
 #include "data/Translate.h"
 
 #include <cstdlib>
