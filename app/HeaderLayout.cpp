@@ -65,7 +65,7 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int 
     return layout;
 }
 
-WindowRect TruncatedRect(const RectF& rect) {
+IntRect TruncatedRect(const RectF& rect) {
     return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.X + rect.Width),
             static_cast<int>(rect.Y + rect.Height)};
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "graphics/Geometry.h"
-#include "skin/WindowRect.h"
 
 #include <cstdint>
 #include <vector>
 
 // The content rectangle the skin hands to the window's content painting; for the main window
 // 2, 2, W + 2, H - 2. Right and bottom enter the header formulas as they are, also as a width or height.
-using ContentEdges = WindowRect;
+using ContentEdges = IntRect;
 
 // The header's rectangles in window pixels. Rebuilt on every paint; the mouse handlers test the copy the
 // last paint left. All empty before the first paint, so nothing can be hit then.
@@ -41,4 +40,4 @@ inline constexpr float HEADER_ROW_HEIGHT = 40; // the row of the tabs and the ye
 [[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int displayMode);
 
 // The rectangle in whole pixels, each edge truncated toward zero, as invalidated on screen.
-[[nodiscard]] WindowRect TruncatedRect(const RectF& rect);
+[[nodiscard]] IntRect TruncatedRect(const RectF& rect);

@@ -33,7 +33,7 @@ void ScreenPaint(benchmark::State& state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
-        page.Paint(graphics, &doc, PageRect{0, 0, 1920, 1080}, nullptr);
+        page.Paint(graphics, &doc, IntRect{0, 0, 1920, 1080}, nullptr);
     }
     state.SetLabel(state.range(0) == DISPLAY_CALENDAR ? "calendar" : "hours");
 }
@@ -53,7 +53,7 @@ struct RunningView {
     void PaintScreen() {
         QPainter painter(&screen);
         QtGraphics graphics(painter, ScreenUnitsPerInch(screen));
-        page.Paint(graphics, &doc, PageRect{0, 0, 1200, 780}, nullptr);
+        page.Paint(graphics, &doc, IntRect{0, 0, 1200, 780}, nullptr);
     }
 
     std::size_t Print() {

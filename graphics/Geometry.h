@@ -21,6 +21,30 @@ struct RectF {
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
+// An integer rectangle: left and top inside, right and bottom just outside, in the target's units (pixels on
+// screen, hundredths of an inch on paper).
+struct IntRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    [[nodiscard]] constexpr int Width() const { return right - left; }
+    [[nodiscard]] constexpr int Height() const { return bottom - top; }
+    friend bool operator==(const IntRect&, const IntRect&) = default;
+};
+
+struct IntPoint {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const IntPoint&, const IntPoint&) = default;
+};
+
+[[nodiscard]] constexpr RectF ToRectF(const IntRect& r) {
+    return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.Width()),
+            static_cast<float>(r.Height())};
+}
+
 // A point is inside when X <= x < X + Width and Y <= y < Y + Height.
 [[nodiscard]] constexpr bool Contains(const RectF& rect, float x, float y) {
     return rect.X <= x && x < rect.X + rect.Width && rect.Y <= y && y < rect.Y + rect.Height;

@@ -106,13 +106,13 @@ void CalendarPagePainter::SetUpMonthStyles() {
         ApplyViewMonthColors(styles);
 }
 
-void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, const PageRect& client,
+void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, const IntRect& client,
                                 const PrinterMetrics* printer) {
     if (doc == nullptr)
         return;
     MonthColorTable colors = MONTH_COLORS;
     const bool printing = printer != nullptr;
-    const PageRect page =
+    const IntRect page =
         printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year, HolidayDataNote(*doc)) : client;
     if (doc->m_displayMode == DISPLAY_CALENDAR || printing)
         DrawYearCalendar(graphics, *doc, page, printing, colors);
@@ -120,7 +120,7 @@ void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, con
         DrawHoursTable(graphics, *doc, page, printing, colors);
 }
 
-void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
+void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page,
                                            bool printing, const MonthColorTable& colors) {
     const CalendarLayout layout = LayoutYearCalendar(page, printing);
     if (layout.titleSize != m_titleFontSize) {
@@ -143,7 +143,7 @@ void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDo
     }
 }
 
-void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page,
+void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page,
                                          bool printing, const MonthColorTable& colors) {
     const TableLayout layout = LayoutHoursTable(page, printing);
     const float colW = layout.colW;
@@ -199,34 +199,31 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
     }
 }
 
-PageRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
-                                             MonthColorTable& colors, int year, std::u16string_view note) {
+IntRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
+                                            MonthColorTable& colors, int year, std::u16string_view note) {
     const int pageW = MulDiv(printer.widthPixels, 100, printer.dpiX);
     const int pageH = MulDiv(printer.heightPixels, 100, printer.dpiY);
     const int marginX = printer.widthMm > 0 ? pageW * 10 / printer.widthMm : 0;
     const int marginY = printer.heightMm > 0 ? pageH * 10 / printer.heightMm : 0;
-    PageRect page{marginX, marginY, pageW - marginX, pageH};
+    IntRect page{marginX, marginY, pageW - marginX, pageH};
     colors = OpaqueColors(colors);
 
     CellStyle title;
     title.flags = CELL_TEXT_HCENTER;
     title.textColor = TITLE_COLOR;
     title.font = MakeFont(m_fonts, m_faceName, PRINT_TITLE_POINTS);
-    DrawCellText(graphics,
-                 RectF{static_cast<float>(page.left), static_cast<float>(page.top),
-                       static_cast<float>(page.Width()), static_cast<float>(2 * marginY)},
-                 title, PrintTitle(year), nullptr);
+    DrawCellText(graphics, ToRectF(IntRect{page.left, page.top, page.right, page.top + 2 * marginY}), title,
+                 PrintTitle(year), nullptr);
     if (!note.empty()) {
         // Below the title's line and above the first month bands, which fill the band's lower part.
         CellStyle noteStyle;
         noteStyle.flags = CELL_TEXT_HCENTER;
         noteStyle.textColor = NOTE_COLOR;
         noteStyle.font = MakeFont(m_fonts, m_faceName, NOTE_POINTS);
-        const float noteTop = static_cast<float>(page.top) + NOTE_OFFSET * static_cast<float>(marginY);
-        DrawCellText(graphics,
-                     RectF{static_cast<float>(page.left), noteTop, static_cast<float>(page.Width()),
-                           static_cast<float>(marginY) / 2},
-                     noteStyle, note, nullptr);
+        RectF noteBand = ToRectF(page);
+        noteBand.Y += NOTE_OFFSET * static_cast<float>(marginY);
+        noteBand.Height = static_cast<float>(marginY) / 2;
+        DrawCellText(graphics, noteBand, noteStyle, note, nullptr);
     }
     page.top += 2 * marginY;
 
@@ -234,9 +231,7 @@ PageRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMe
     footer.flags = CELL_TEXT_RIGHT;
     footer.textColor = FOOTER_COLOR;
     footer.font = MakeFont(m_fonts, m_faceName, FOOTER_POINTS);
-    DrawCellText(graphics,
-                 RectF{static_cast<float>(page.left), static_cast<float>(page.bottom - marginY),
-                       static_cast<float>(page.Width()), static_cast<float>(marginY)},
+    DrawCellText(graphics, ToRectF(IntRect{page.left, page.bottom - marginY, page.right, page.bottom}),
                  footer, FooterText(), nullptr);
     page.bottom = pageH / 2;
     return page;

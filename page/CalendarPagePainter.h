@@ -1,11 +1,11 @@
 #pragma once
 
 #include "MonthColors.h"
-#include "PageRect.h"
 #include "PrinterMetrics.h"
 #include "data/HolidayFileStatus.h"
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
+#include "graphics/Geometry.h"
 #include "graphics/Graphics.h"
 #include "page/MonthStyles.h"
 
@@ -27,18 +27,18 @@ public:
 
     // The whole paint. On screen `client` is the view's rectangle; with `printer` the page is set up for
     // paper in hundredths of an inch and `client` is not used.
-    void Paint(Graphics& graphics, const CCalendarDoc* doc, const PageRect& client,
+    void Paint(Graphics& graphics, const CCalendarDoc* doc, const IntRect& client,
                const PrinterMetrics* printer);
 
-    void DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page, bool printing,
+    void DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page, bool printing,
                           const MonthColorTable& colors);
-    void DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const PageRect& page, bool printing,
+    void DrawHoursTable(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page, bool printing,
                         const MonthColorTable& colors);
     // Title and footer of the printed page; makes the colours opaque and gives the rectangle left for the
     // calendar (the upper half) and, below it, the table.
     // A non-empty `note` is printed small under the title (the year has no holiday data).
-    PageRect SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer, MonthColorTable& colors,
-                            int year, std::u16string_view note = {});
+    IntRect SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer, MonthColorTable& colors,
+                           int year, std::u16string_view note = {});
 
     [[nodiscard]] MonthStyles& MonthStylesOf(int monthIndex) { return m_monthStyles[monthIndex]; }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
+std::optional<PageHit> HitDay(const CCalendarDoc& doc, const IntRect& page, float x, float y) {
     const CalendarLayout layout = LayoutYearCalendar(page, false);
     for (int m = 0; m < 12; ++m) {
         const RectF& block = layout.blocks[static_cast<std::size_t>(m)];
@@ -27,7 +27,7 @@ std::optional<PageHit> HitDay(const CCalendarDoc& doc, const PageRect& page, flo
     return std::nullopt;
 }
 
-std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
+std::optional<PageHit> HitRow(const IntRect& page, float x, float y) {
     const TableLayout layout = LayoutHoursTable(page, false);
     for (int i = 0; i < TOTALS_ROW_COUNT; ++i) {
         if (Contains(layout.Row(i), x, y))
@@ -38,17 +38,7 @@ std::optional<PageHit> HitRow(const PageRect& page, float x, float y) {
 
 } // namespace
 
-RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day) {
-    const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
-    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
-    const int cell = month.m_leadDays + day - 1;
-    const float width = block.Width / 7;
-    const float height = block.Height / 7;
-    return RectF{block.X + static_cast<float>(cell % 7) * width,
-                 block.Y + static_cast<float>(cell / 7 + 1) * height, width, height};
-}
-
-std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x, float y) {
+std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const IntRect& page, float x, float y) {
     if (doc.m_displayMode == DISPLAY_CALENDAR)
         return HitDay(doc, page, x, y);
     if (doc.m_displayMode == DISPLAY_HOURS)
@@ -56,7 +46,7 @@ std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page
     return std::nullopt;
 }
 
-RectF DayRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day) {
+RectF DayRect(const CCalendarDoc& doc, const IntRect& page, int monthIndex, int day) {
     const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
     const int slot = doc.m_months[static_cast<std::size_t>(monthIndex)].m_leadDays + day - 1;
     const float width = block.Width / 7;

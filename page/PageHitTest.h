@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PageRect.h"
 #include "graphics/Geometry.h"
 
 #include <optional>
@@ -15,11 +14,8 @@ struct PageHit {
     int tableRow = -1; // 0..18, for a row of the table
 };
 
-// The screen cell of day `day` of month `monthIndex` (0..11) of the shown year, in calendar mode.
-[[nodiscard]] RectF DayCellRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day);
-
-[[nodiscard]] std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const PageRect& page, float x,
+[[nodiscard]] std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const IntRect& page, float x,
                                                  float y);
 
 // The cell of a day of the shown year on screen (calendar mode): `monthIndex` 0..11, `day` 1..31.
-[[nodiscard]] RectF DayRect(const CCalendarDoc& doc, const PageRect& page, int monthIndex, int day);
+[[nodiscard]] RectF DayRect(const CCalendarDoc& doc, const IntRect& page, int monthIndex, int day);

@@ -14,14 +14,15 @@ int UnsignedMin(int a, int b) {
 
 } // namespace
 
-CalendarLayout LayoutYearCalendar(const PageRect& page, bool printing) {
+CalendarLayout LayoutYearCalendar(const IntRect& page, bool printing) {
+    const RectF area = ToRectF(page);
     CalendarLayout layout;
-    layout.colW = static_cast<float>(page.Width()) / (printing ? 31.0F : 33.0F);
-    layout.rowH = static_cast<float>(page.Height()) / 26.0F;
+    layout.colW = area.Width / (printing ? 31.0F : 33.0F);
+    layout.rowH = area.Height / 26.0F;
     const float colW = layout.colW;
     const float rowH = layout.rowH;
-    const float x0 = printing ? static_cast<float>(page.left) : static_cast<float>(page.left) + colW;
-    const float y0 = printing ? static_cast<float>(page.top) : static_cast<float>(page.top) + 1.5F * rowH;
+    const float x0 = printing ? area.X : area.X + colW;
+    const float y0 = printing ? area.Y : area.Y + 1.5F * rowH;
     layout.titleSize = UnsignedMin(static_cast<int>(0.6F * rowH), static_cast<int>(0.8F * colW));
     layout.daySize = UnsignedMin(static_cast<int>(0.5F * rowH), static_cast<int>(0.5F * colW));
 
@@ -47,13 +48,13 @@ RectF TableLayout::Row(int i) const {
     return RectF{left, yS + static_cast<float>(i + 2) * rowH, 7.0F * colW + TABLE_HOURS_SHIFT, rowH};
 }
 
-TableLayout LayoutHoursTable(const PageRect& page, bool printing) {
+TableLayout LayoutHoursTable(const IntRect& page, bool printing) {
+    const RectF area = ToRectF(page);
     TableLayout layout;
-    layout.colW = static_cast<float>(page.Width()) / (printing ? 7.0F : 7.2F);
-    layout.rowH = static_cast<float>(page.Height()) / (printing ? 21.0F : 22.0F);
-    layout.left = static_cast<float>(page.left);
-    layout.yS = printing ? static_cast<float>(page.bottom) + layout.rowH
-                         : static_cast<float>(page.top) + 0.5F * layout.rowH;
+    layout.colW = area.Width / (printing ? 7.0F : 7.2F);
+    layout.rowH = area.Height / (printing ? 21.0F : 22.0F);
+    layout.left = area.X;
+    layout.yS = printing ? area.Y + area.Height + layout.rowH : area.Y + 0.5F * layout.rowH;
     const float xS = layout.left;
     layout.countsBox = RectF{xS + layout.colW, layout.yS + 2.0F * layout.rowH, 3.0F * layout.colW - 2.0F,
                              static_cast<float>(TOTALS_ROW_COUNT) * layout.rowH};

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "PageRect.h"
 #include "graphics/Geometry.h"
 
 #include <array>
@@ -17,7 +16,7 @@ struct CalendarLayout {
 };
 
 // On screen a margin of one column unit at each side; on paper edge to edge.
-[[nodiscard]] CalendarLayout LayoutYearCalendar(const PageRect& page, bool printing);
+[[nodiscard]] CalendarLayout LayoutYearCalendar(const IntRect& page, bool printing);
 
 struct TableLayout {
     float colW = 0;
@@ -33,6 +32,6 @@ struct TableLayout {
 };
 
 // On paper the table starts one row below the calendar's half and shares its height for its rows.
-[[nodiscard]] TableLayout LayoutHoursTable(const PageRect& page, bool printing);
+[[nodiscard]] TableLayout LayoutHoursTable(const IntRect& page, bool printing);
 
 inline constexpr int TABLE_HOURS_SHIFT = 4; // the hours columns stand this far right of the counts

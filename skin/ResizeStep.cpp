@@ -19,10 +19,10 @@ bool MovesBottom(int mode) {
 
 } // namespace
 
-std::optional<WindowRect> ResizeStep(const ResizeStart& drag, const QPoint& pointer, const WindowRect& root,
-                                     int minWidth, int minHeight) {
-    const int px = pointer.x();
-    const int py = pointer.y();
+std::optional<IntRect> ResizeStep(const ResizeStart& drag, IntPoint pointer, const IntRect& root,
+                                  int minWidth, int minHeight) {
+    const int px = pointer.x;
+    const int py = pointer.y;
     int left = root.left;
     int top = root.top;
     int width = root.right - root.left;
@@ -48,5 +48,5 @@ std::optional<WindowRect> ResizeStep(const ResizeStart& drag, const QPoint& poin
         return std::nullopt;
     if (vertical && height <= minHeight)
         return std::nullopt;
-    return WindowRect{left, top, left + width, top + height};
+    return IntRect{left, top, left + width, top + height};
 }

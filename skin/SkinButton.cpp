@@ -34,7 +34,7 @@ bool IsInButton(const SkinButton& button, int x, int y) {
     return button.left < x && x < button.right && button.top < y && y < button.bottom;
 }
 
-WindowRect ButtonRect(const SkinButton& button) {
+IntRect ButtonRect(const SkinButton& button) {
     return {button.left, button.top, button.right, button.bottom};
 }
 

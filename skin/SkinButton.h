@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WindowRect.h"
 #include "graphics/Bitmap.h"
+#include "graphics/Geometry.h"
 
 #include <array>
 #include <cstddef>
@@ -32,7 +32,7 @@ void SetButtonState(SkinButton& button, int index);
 void SetButtonImage(SkinButton& button, int index, const Bitmap* image);
 // Whether the button takes part in hit tests and the point lies strictly inside its rectangle.
 [[nodiscard]] bool IsInButton(const SkinButton& button, int x, int y);
-[[nodiscard]] WindowRect ButtonRect(const SkinButton& button);
+[[nodiscard]] IntRect ButtonRect(const SkinButton& button);
 
 // What a pointer position did to a button's look.
 struct ButtonHover {

@@ -53,7 +53,7 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     QtGraphics graphics(painter, ScreenUnitsPerInch(*this));
-    m_page.Paint(graphics, m_doc, PageRect{0, 0, width(), height()}, nullptr);
+    m_page.Paint(graphics, m_doc, IntRect{0, 0, width(), height()}, nullptr);
     PaintSelection(painter);
 }
 
@@ -63,14 +63,14 @@ void CCalendarView::PaintSelection(QPainter& painter) const {
     // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
     const QColor tint(40, 110, 220, 70);
     const QColor edge(40, 110, 220, 170);
-    const PageRect page{0, 0, width(), height()};
+    const IntRect page{0, 0, width(), height()};
     for (int m = 0; m < 12; ++m) {
         const CCalendarMonth& month = m_doc->m_months[static_cast<std::size_t>(m)];
         for (int day = 1; day <= month.m_daysInMonth; ++day) {
             const CivilDate date{m_doc->m_year, m + 1, day};
             if (date < m_selection->from || m_selection->to < date)
                 continue;
-            const RectF cell = DayCellRect(*m_doc, page, m, day);
+            const RectF cell = DayRect(*m_doc, page, m, day);
             const QRectF rect(cell.X + 1, cell.Y + 1, cell.Width - 2, cell.Height - 2);
             painter.fillRect(rect, tint);
             painter.setPen(edge);
@@ -82,7 +82,7 @@ void CCalendarView::PaintSelection(QPainter& painter) const {
 std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
     if (m_doc == nullptr || m_doc->m_displayMode != DISPLAY_CALENDAR)
         return std::nullopt;
-    const auto hit = HitTestPage(*m_doc, PageRect{0, 0, width(), height()}, static_cast<float>(point.x()),
+    const auto hit = HitTestPage(*m_doc, IntRect{0, 0, width(), height()}, static_cast<float>(point.x()),
                                  static_cast<float>(point.y()));
     if (!hit || hit->monthIndex < 0)
         return std::nullopt;
@@ -191,7 +191,7 @@ bool CCalendarView::OnCommand(int commandId) {
 QString CCalendarView::TooltipAt(const QPoint& point) const {
     if (m_doc == nullptr)
         return {};
-    const auto hit = HitTestPage(*m_doc, PageRect{0, 0, width(), height()}, static_cast<float>(point.x()),
+    const auto hit = HitTestPage(*m_doc, IntRect{0, 0, width(), height()}, static_cast<float>(point.x()),
                                  static_cast<float>(point.y()));
     if (!hit)
         return {};

@@ -89,7 +89,7 @@ bool ExportPng(CCalendarDoc& doc, const std::filesystem::path& file, const PngEx
         page.SetUpMonthStyles();
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
-        page.Paint(graphics, &doc, PageRect{0, 0, options.width, options.height}, nullptr);
+        page.Paint(graphics, &doc, IntRect{0, 0, options.width, options.height}, nullptr);
     }
     doc.m_displayMode = previousMode;
 

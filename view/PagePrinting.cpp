@@ -19,7 +19,7 @@ bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, cons
     painter.scale(metrics.dpiX / PAPER_UNITS_PER_INCH, metrics.dpiY / PAPER_UNITS_PER_INCH);
     {
         QtGraphics graphics(painter, PAPER_UNITS_PER_INCH);
-        page.Paint(graphics, doc, PageRect{}, &metrics);
+        page.Paint(graphics, doc, IntRect{}, &metrics);
     }
     return painter.end();
 }

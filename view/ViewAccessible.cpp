@@ -21,7 +21,7 @@ QRect ToQRect(const RectF& r) {
             static_cast<int>(r.Height)};
 }
 
-PageRect PageOf(const QWidget& view) {
+IntRect PageOf(const QWidget& view) {
     return {0, 0, view.width(), view.height()};
 }
 

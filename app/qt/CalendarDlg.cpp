@@ -122,7 +122,7 @@ void CCalendarDlg::resizeEvent(QResizeEvent* event) {
     PlaceFrame();
 }
 
-void CCalendarDlg::DrawContent(Graphics& graphics, const WindowRect& content) {
+void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
     HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
     std::u16string note;
     if (m_pDoc) {
@@ -318,11 +318,7 @@ void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
 }
 
 RectF CCalendarDlg::ElementRect(HeaderElement element, std::int32_t year) const {
-    const auto button = [](const SkinButton& b) {
-        const WindowRect r = ButtonRect(b);
-        return RectF{static_cast<float>(r.left), static_cast<float>(r.top),
-                     static_cast<float>(r.right - r.left), static_cast<float>(r.bottom - r.top)};
-    };
+    const auto button = [](const SkinButton& b) { return ToRectF(ButtonRect(b)); };
     switch (element) {
     case HeaderElement::CalendarTab:
         return m_layout.tabCalendar;

@@ -60,7 +60,7 @@ public:
     void FocusElement(HeaderElement element, std::int32_t year = 0);
 
 protected:
-    void DrawContent(Graphics& graphics, const WindowRect& content) override;
+    void DrawContent(Graphics& graphics, const IntRect& content) override;
     void OnCloseButton() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -191,7 +191,7 @@ void CPNGWindow<Base>::Restore() {
 }
 
 template <class Base>
-WindowRect CPNGWindow<Base>::ContentRect() const {
+IntRect CPNGWindow<Base>::ContentRect() const {
     const QPoint offset = this->mapTo(m_hRoot, QPoint(0, 0));
     return {offset.x() + CONTENT_INSET, offset.y() + CONTENT_INSET,
             offset.x() + this->width() + CONTENT_INSET, offset.y() + this->height() - CONTENT_INSET};
@@ -238,7 +238,7 @@ bool CPNGWindow<Base>::UpdateButtonHover(SkinButton& button, QWidget& window, in
 }
 
 template <class Base>
-void CPNGWindow<Base>::DrawContent(Graphics& /*graphics*/, const WindowRect& /*content*/) {}
+void CPNGWindow<Base>::DrawContent(Graphics& /*graphics*/, const IntRect& /*content*/) {}
 
 template <class Base>
 void CPNGWindow<Base>::OnCloseButton() {}
@@ -402,7 +402,7 @@ void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer)
     }
     const ResizeStart drag{static_cast<ResizeMode>(m_nResizeMode), m_resizeOffsetX, m_resizeOffsetY};
     if (const auto rect =
-            ResizeStep(drag, pointer, ToWindowRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight))
+            ResizeStep(drag, ToIntPoint(pointer), ToIntRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight))
         m_hRoot->setGeometry(ToQRect(*rect));
     if (const auto cursor = CursorOfMode(m_nResizeMode))
         SetPointer(CursorOf(*cursor));

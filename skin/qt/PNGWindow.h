@@ -6,12 +6,12 @@
 #include "graphics/Graphics.h"
 #include "graphics/LoadedImage.h"
 #include "graphics/qt/QtFontFactory.h"
+#include "graphics/qt/QtGeometry.h"
 #include "skin/EdgeSide.h"
 #include "skin/ResizeMode.h"
 #include "skin/ResizeZones.h"
 #include "skin/SkinButton.h"
 #include "skin/SkinPainter.h"
-#include "skin/WindowRect.h"
 
 #include <QCursor>
 #include <QDialog>
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] const SkinButton& GripButton() const { return m_btnGrip; }
 
     // The rectangle handed to DrawContent.
-    [[nodiscard]] WindowRect ContentRect() const;
+    [[nodiscard]] IntRect ContentRect() const;
     // The whole window on `graphics` in window coordinates: the skin, then DrawContent. Lays out the
     // caption buttons for the hit tests. The paint event paints the same steps, keeping the background
     // layer between paints.
@@ -108,7 +108,7 @@ public:
 
 protected:
     // The derived window's content, on top of the skin; `content` is the content rectangle.
-    virtual void DrawContent(Graphics& graphics, const WindowRect& content);
+    virtual void DrawContent(Graphics& graphics, const IntRect& content);
     // The close button was clicked.
     virtual void OnCloseButton();
 

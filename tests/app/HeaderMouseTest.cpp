@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST(TruncatedRect, EdgesTowardZero) {
-    EXPECT_EQ(TruncatedRect({20.7F, 44.2F, 80.6F, 28}), (WindowRect{20, 44, 101, 72}));
+    EXPECT_EQ(TruncatedRect({20.7F, 44.2F, 80.6F, 28}), (IntRect{20, 44, 101, 72}));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 // A 1200 x 780 view: blocks 254 x 210, May's at (36, 300); cells 36.29 x 30 under a header row.
-const PageRect VIEW{0, 0, 1200, 780};
+const IntRect VIEW{0, 0, 1200, 780};
 
 TEST(PageHitTest, DaysOfTheShownMonthOnly) {
     const CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));

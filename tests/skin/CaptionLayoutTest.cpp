@@ -23,10 +23,10 @@ TEST(CaptionLayout, SixteenPixelGlyphsSitHalfAButtonApart) {
     SkinButton grip = ButtonOfSize(16, 16);
     LayOutCaptionButtons({minimize, maximize, close, grip}, W, H);
     // 74 to 58, 50 to 34 and 26 to 10 pixels from the right edge; the grip 2 pixels inside the corner.
-    EXPECT_EQ(ButtonRect(minimize), (WindowRect{W - 74, 10, W - 58, 26}));
-    EXPECT_EQ(ButtonRect(maximize), (WindowRect{W - 50, 10, W - 34, 26}));
-    EXPECT_EQ(ButtonRect(close), (WindowRect{W - 26, 10, W - 10, 26}));
-    EXPECT_EQ(ButtonRect(grip), (WindowRect{W - 18, H - 18, W - 2, H - 2}));
+    EXPECT_EQ(ButtonRect(minimize), (IntRect{W - 74, 10, W - 58, 26}));
+    EXPECT_EQ(ButtonRect(maximize), (IntRect{W - 50, 10, W - 34, 26}));
+    EXPECT_EQ(ButtonRect(close), (IntRect{W - 26, 10, W - 10, 26}));
+    EXPECT_EQ(ButtonRect(grip), (IntRect{W - 18, H - 18, W - 2, H - 2}));
 }
 
 TEST(CaptionLayout, MaximiseGapFollowsTheCloseButtonAndMinimiseBoth) {
@@ -35,10 +35,10 @@ TEST(CaptionLayout, MaximiseGapFollowsTheCloseButtonAndMinimiseBoth) {
     SkinButton close = ButtonOfSize(20, 16);
     SkinButton grip = ButtonOfSize(10, 8);
     LayOutCaptionButtons({minimize, maximize, close, grip}, W, H);
-    EXPECT_EQ(ButtonRect(close), (WindowRect{970, 10, 990, 26}));
-    EXPECT_EQ(ButtonRect(maximize), (WindowRect{W - 40 - 10 - 10, 10, W - 60 + 14, 28}));
-    EXPECT_EQ(ButtonRect(minimize), (WindowRect{W - 10 - 40 - 10 - 14 - 7, 10, W - 81 + 12, 22}));
-    EXPECT_EQ(ButtonRect(grip), (WindowRect{988, 690, 998, 698}));
+    EXPECT_EQ(ButtonRect(close), (IntRect{970, 10, 990, 26}));
+    EXPECT_EQ(ButtonRect(maximize), (IntRect{W - 40 - 10 - 10, 10, W - 60 + 14, 28}));
+    EXPECT_EQ(ButtonRect(minimize), (IntRect{W - 10 - 40 - 10 - 14 - 7, 10, W - 81 + 12, 22}));
+    EXPECT_EQ(ButtonRect(grip), (IntRect{988, 690, 998, 698}));
 }
 
 TEST(CaptionLayout, ButtonWithoutImageKeepsItsRectangleAndTakesNoRoom) {
@@ -51,9 +51,9 @@ TEST(CaptionLayout, ButtonWithoutImageKeepsItsRectangleAndTakesNoRoom) {
     SkinButton close = ButtonOfSize(16, 16);
     SkinButton grip;
     LayOutCaptionButtons({minimize, maximize, close, grip}, W, H);
-    EXPECT_EQ(ButtonRect(maximize), (WindowRect{1, 2, 3, 4}));
-    EXPECT_EQ(ButtonRect(minimize), (WindowRect{W - 50, 10, W - 34, 26}));
-    EXPECT_EQ(ButtonRect(grip), (WindowRect{W - 2, H - 2, W - 2, H - 2}));
+    EXPECT_EQ(ButtonRect(maximize), (IntRect{1, 2, 3, 4}));
+    EXPECT_EQ(ButtonRect(minimize), (IntRect{W - 50, 10, W - 34, 26}));
+    EXPECT_EQ(ButtonRect(grip), (IntRect{W - 2, H - 2, W - 2, H - 2}));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ TEST(SkinWindowPaint, ContentComesLastInsideTheContentRectangle) {
     RecordingGraphics graphics;
     window.PaintWindow(graphics);
     ASSERT_EQ(window.contents.size(), 1u);
-    EXPECT_EQ(window.contents[0], (WindowRect{2, 2, 602, 398}));
+    EXPECT_EQ(window.contents[0], (IntRect{2, 2, 602, 398}));
     ASSERT_FALSE(graphics.Calls().empty());
     const auto* last = std::get_if<FillRectCall>(&graphics.Calls().back());
     ASSERT_NE(last, nullptr);
@@ -49,10 +49,10 @@ TEST(SkinWindowPaint, IsABorderlessWindowOfItsOwn) {
 }
 
 TEST_F(SkinWindow, ButtonsAreLaidOutByThePaint) {
-    EXPECT_EQ(ButtonRect(window.CloseButton()), (WindowRect{574, 10, 590, 26}));
-    EXPECT_EQ(ButtonRect(window.MaximizeButton()), (WindowRect{550, 10, 566, 26}));
-    EXPECT_EQ(ButtonRect(window.MinimizeButton()), (WindowRect{526, 10, 542, 26}));
-    EXPECT_EQ(ButtonRect(window.GripButton()), (WindowRect{582, 382, 598, 398}));
+    EXPECT_EQ(ButtonRect(window.CloseButton()), (IntRect{574, 10, 590, 26}));
+    EXPECT_EQ(ButtonRect(window.MaximizeButton()), (IntRect{550, 10, 566, 26}));
+    EXPECT_EQ(ButtonRect(window.MinimizeButton()), (IntRect{526, 10, 542, 26}));
+    EXPECT_EQ(ButtonRect(window.GripButton()), (IntRect{582, 382, 598, 398}));
 }
 
 TEST_F(SkinWindow, HoverChangeRepaintsOnlyThatButton) {

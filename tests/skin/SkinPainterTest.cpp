@@ -141,8 +141,8 @@ TEST(SkinPainter, LaysOutTheButtonsItDraws) {
     Skin skin;
     RecordingGraphics graphics;
     PaintSkin(graphics, skin.look, skin.Buttons(), 640, 480);
-    EXPECT_EQ(ButtonRect(skin.close), (WindowRect{614, 10, 630, 26}));
-    EXPECT_EQ(ButtonRect(skin.grip), (WindowRect{622, 462, 638, 478}));
+    EXPECT_EQ(ButtonRect(skin.close), (IntRect{614, 10, 630, 26}));
+    EXPECT_EQ(ButtonRect(skin.grip), (IntRect{622, 462, 638, 478}));
 }
 
 } // namespace

@@ -51,11 +51,11 @@ public:
     int closeClicks = 0;
     int releases = 0; // left-button releases that reached the window's handler
     std::vector<QRegion> painted;
-    std::vector<WindowRect> contents;
+    std::vector<IntRect> contents;
 
 protected:
     void OnCloseButton() override { ++closeClicks; }
-    void DrawContent(Graphics& graphics, const WindowRect& content) override {
+    void DrawContent(Graphics& graphics, const IntRect& content) override {
         contents.push_back(content);
         graphics.FillRectangleI(SolidBrush{SKIN_CONTENT}, content.left + 100, content.top + 100, 20, 20);
     }
