@@ -3,7 +3,6 @@
 #include "NearestScreen.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtGraphics.h"
-#include "skin/ResizeStep.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -26,9 +25,6 @@ const QColor STATIC_TEXT_COLOR(60, 60, 60);
 constexpr int CONTENT_INSET = 2;
 // A point no button contains: where the pointer is once it has left the window.
 constexpr QPoint OUTSIDE_WINDOW(-1, -1);
-// How far (in pixels, across plus down) the pointer travels with the button held before a press in the
-// body moves the window: a click's own jitter does not.
-constexpr int MOVE_START_DISTANCE = 3;
 // Index of the restore look of the maximise button.
 constexpr int MAXIMIZE_LOOK = 0;
 constexpr int RESTORE_LOOK = 2;
@@ -97,7 +93,7 @@ void CPNGWindow<Base>::SetFillBackground(bool fill) {
 template <class Base>
 void CPNGWindow<Base>::SetBackgroundImage(LoadedImage image) {
     m_bgImage = std::move(image);
-    m_background = QImage();
+    m_background.Drop();
     this->update();
 }
 
@@ -246,40 +242,33 @@ void CPNGWindow<Base>::OnCloseButton() {}
 template <class Base>
 bool CPNGWindow<Base>::event(QEvent* e) {
     const bool pointer = e->type() == QEvent::MouseMove || e->type() == QEvent::MouseButtonRelease;
-    if (!pointer || (!m_movePress && !m_manualMove))
+    if (!pointer || !m_pointer.Tracking())
         return Base::event(e);
     const auto* mouse = static_cast<QMouseEvent*>(e);
     const bool leftDown = (mouse->buttons() & Qt::LeftButton) != 0;
-    const QPoint global = mouse->globalPosition().toPoint();
-    // A press in the body becomes a move once the pointer travels; until then it is an ordinary click,
-    // so that a double click in the caption band still arrives.
-    if (m_movePress) {
-        if (!leftDown) {
-            m_movePress.reset();
-            return Base::event(e);
-        }
-        if ((global - *m_movePress).manhattanLength() < MOVE_START_DISTANCE)
-            return true;
-        const QPoint press = *m_movePress;
-        m_movePress.reset();
+    const IntPoint global = ToIntPoint(mouse->globalPosition().toPoint());
+    const MoveStep step = m_pointer.OnPointer(leftDown, e->type() == QEvent::MouseButtonRelease, global,
+                                              ToIntPoint(m_hRoot->pos()));
+    switch (step.action) {
+    case MoveAction::PassOn:
+        break;
+    case MoveAction::Swallow:
+        return true;
+    case MoveAction::Start:
         // Where the pointer can be polled this window moves itself: the platform's move on X11 starts
         // from the pointer's current place, losing the travel so far, and swallows the next click.
         if (!PointerCanBePolled()) {
             if (QWindow* handle = m_hRoot->windowHandle(); handle != nullptr && handle->startSystemMove())
                 return true;
         }
-        m_hRoot->move(m_hRoot->pos() + (global - press));
-        m_manualMove = global - m_hRoot->pos();
+        m_hRoot->move(step.windowPos.x, step.windowPos.y);
+        m_pointer.Follow(global, ToIntPoint(m_hRoot->pos()));
+        return true;
+    case MoveAction::Follow:
+        m_hRoot->move(step.windowPos.x, step.windowPos.y);
         return true;
     }
-    // A move run by this window rather than the platform takes every pointer event until the release,
-    // as the platform's own move would.
-    if (leftDown) {
-        m_hRoot->move(global - *m_manualMove);
-        return true;
-    }
-    m_manualMove.reset();
-    return e->type() == QEvent::MouseButtonRelease || Base::event(e);
+    return Base::event(e);
 }
 
 template <class Base>
@@ -289,23 +278,19 @@ void CPNGWindow<Base>::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    const int width = m_hRoot->width();
-    const int height = m_hRoot->height();
-    // A caption button acts on release.
-    if (IsOnCaptionButton(at.x(), at.y()))
+    const PressStart start = StartOfPress(ToIntPoint(at), m_hRoot->width(), m_hRoot->height(),
+                                          IsOnCaptionButton(at.x(), at.y()), m_bMaximized);
+    switch (start.action) {
+    case PressAction::None:
         return;
-    if (m_bMaximized) {
-        Base::mousePressEvent(event);
-        return;
-    }
-    if (IsInDragZone(at.x(), at.y(), width, height)) {
+    case PressAction::PassOn:
+        break;
+    case PressAction::Move:
         StartMove(event->globalPosition().toPoint());
         SetPointer(m_hCursorHand);
         return;
-    }
-    const ResizeStart resize = ResizeZoneAt(at.x(), at.y(), width, height);
-    if (resize.mode != RESIZE_NONE) {
-        StartResize(resize.mode, resize.offsetX, resize.offsetY);
+    case PressAction::Resize:
+        StartResize(start.resize.mode, start.resize.offsetX, start.resize.offsetY);
         return;
     }
     Base::mousePressEvent(event);
@@ -396,14 +381,15 @@ void CPNGWindow<Base>::OnTimer(int timerId) {
 
 template <class Base>
 void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer) {
-    if (!leftButtonDown) {
+    const ResizeStart drag{static_cast<ResizeMode>(m_nResizeMode), m_resizeOffsetX, m_resizeOffsetY};
+    const ResizeTick tick = TickResize(leftButtonDown, drag, ToIntPoint(pointer),
+                                       ToIntRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight);
+    if (tick.stop) {
         StopResize();
         return;
     }
-    const ResizeStart drag{static_cast<ResizeMode>(m_nResizeMode), m_resizeOffsetX, m_resizeOffsetY};
-    if (const auto rect =
-            ResizeStep(drag, ToIntPoint(pointer), ToIntRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight))
-        m_hRoot->setGeometry(ToQRect(*rect));
+    if (tick.geometry)
+        m_hRoot->setGeometry(ToQRect(*tick.geometry));
     if (const auto cursor = CursorOfMode(m_nResizeMode))
         SetPointer(CursorOf(*cursor));
 }
@@ -439,29 +425,9 @@ void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
     QPainter screen(this);
     screen.translate(-QPointF(this->mapTo(m_hRoot, QPoint(0, 0))));
     const bool wholeWindow = event->region() == QRegion(this->rect());
-    PaintBackground(screen, key, wholeWindow);
+    m_background.Paint(screen, key, wholeWindow, [&](QPainter& painter) { DrawBackground(painter, key); });
     QtGraphics graphics(screen, ScreenUnitsPerInch(*this));
     PaintFrameAndContent(graphics);
-}
-
-template <class Base>
-void CPNGWindow<Base>::PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow) {
-    if (key != m_backgroundKey) {
-        m_background = QImage();
-        m_backgroundKey = key;
-    } else if (m_background.isNull() && wholeWindow) {
-        m_background = QImage(key.pixels, QImage::Format_RGB32);
-        m_background.setDevicePixelRatio(key.ratio);
-        QPainter layer(&m_background);
-        DrawBackground(layer, key);
-    }
-    if (m_background.isNull()) {
-        DrawBackground(screen, key);
-        return;
-    }
-    screen.setCompositionMode(QPainter::CompositionMode_Source);
-    screen.drawImage(QPointF(0, 0), m_background);
-    screen.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 template <class Base>
@@ -524,8 +490,7 @@ void CPNGWindow<Base>::StopResize() {
 
 template <class Base>
 void CPNGWindow<Base>::StartMove(const QPoint& globalPointer) {
-    m_manualMove.reset();
-    m_movePress = globalPointer;
+    m_pointer.Press(ToIntPoint(globalPointer));
 }
 
 template <class Base>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkinBackgroundKey.h"
+#include "SkinBackgroundLayer.h"
 #include "graphics/Argb.h"
 #include "graphics/Font.h"
 #include "graphics/Graphics.h"
@@ -8,6 +9,7 @@
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGeometry.h"
 #include "skin/EdgeSide.h"
+#include "skin/PointerTracker.h"
 #include "skin/ResizeMode.h"
 #include "skin/ResizeZones.h"
 #include "skin/SkinButton.h"
@@ -170,19 +172,13 @@ private:
     [[nodiscard]] SkinLook Look() const;
     // Everything a paint puts over the background: edge lines, title, buttons, grip, content.
     void PaintFrameAndContent(Graphics& graphics);
-    // The background colour and the smoothly stretched picture, from the kept layer when there is one.
-    void PaintBackground(QPainter& screen, const SkinBackgroundKey& key, bool wholeWindow);
+    // The background colour and the smoothly stretched picture.
     void DrawBackground(QPainter& painter, const SkinBackgroundKey& key) const;
 
-    // The background layer, made once the same look is painted whole a second time: the first frame and
-    // every step of a live resize draw straight into the window, since a fresh window-sized picture costs
-    // more to allocate than the stretch itself, while repeated whole paints (years, modes) copy it.
-    QImage m_background;
-    SkinBackgroundKey m_backgroundKey;
-    // Where a press in the body was made (screen), until the pointer travels and the move starts.
-    std::optional<QPoint> m_movePress;
-    // Pointer-to-window offset of a move the platform would not run itself.
-    std::optional<QPoint> m_manualMove;
+    // The background, kept between whole paints of the same look.
+    SkinBackgroundLayer m_background;
+    // A press in the body until it becomes a move, and a move this window runs itself.
+    PointerTracker m_pointer;
     // Whether the current mouse event chose a pointer shape; without one the window shows the arrow.
     bool m_pointerSet = false;
 };
