@@ -299,8 +299,8 @@ struct Parser {
             if (!value)
                 return false;
             seenPngOption = true;
-            static constexpr std::pair<std::string_view, int> MODES[] = {{"calendar", DISPLAY_CALENDAR},
-                                                                         {"hours", DISPLAY_HOURS}};
+            static constexpr std::pair<std::string_view, DisplayMode> MODES[] = {
+                {"calendar", DISPLAY_CALENDAR}, {"hours", DISPLAY_HOURS}};
             return ParseChoice(name, *value, MODES, result.png.displayMode);
         }
         if (name == "--size") {

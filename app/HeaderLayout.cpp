@@ -41,13 +41,13 @@ PointF TabIcon(float tabLeft, float top, bool active) {
 
 } // namespace
 
-HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int displayMode) {
+HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, DisplayMode displayMode) {
     const auto l = static_cast<float>(edges.left);
     const auto t = static_cast<float>(edges.top);
     const auto r = static_cast<float>(edges.right);
     const auto b = static_cast<float>(edges.bottom);
     // The tabs know two states (mode 0 or not); the icons colour only the mode they stand for.
-    const bool calendarActive = displayMode == 0;
+    const bool calendarActive = displayMode == DISPLAY_CALENDAR;
 
     HeaderLayout layout;
     layout.band = {l + BAND_INSET, t + BAND_TOP, r - 2 * BAND_INSET, BAND_HEIGHT};
@@ -61,7 +61,7 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int 
     layout.tabCalendar = Tab(l + TAB_CALENDAR_LEFT, t, calendarActive);
     layout.tabHours = Tab(l + TAB_HOURS_LEFT, t, !calendarActive);
     layout.calendarIcon = TabIcon(l + TAB_CALENDAR_LEFT, t, calendarActive);
-    layout.hoursIcon = TabIcon(l + TAB_HOURS_LEFT, t, displayMode == 1);
+    layout.hoursIcon = TabIcon(l + TAB_HOURS_LEFT, t, displayMode == DISPLAY_HOURS);
     return layout;
 }
 

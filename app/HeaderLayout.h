@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DisplayMode.h"
 #include "graphics/Geometry.h"
 
 #include <cstdint>
@@ -37,7 +38,8 @@ inline constexpr float HEADER_ROW_HEIGHT = 40; // the row of the tabs and the ye
 
 // Everything but the years. `printLabelWidth` is the measured width of the print label; `displayMode`
 // picks the active tab, which stands 2 pixels higher and is 2 pixels taller.
-[[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, int displayMode);
+[[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth,
+                                        DisplayMode displayMode);
 
 // The rectangle in whole pixels, each edge truncated toward zero, as invalidated on screen.
 [[nodiscard]] IntRect TruncatedRect(const RectF& rect);

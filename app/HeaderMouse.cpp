@@ -28,7 +28,8 @@ HeaderClick HitTestHeaderClick(const HeaderHitState& state, float x, float y) {
         return {HeaderClickAction::Nothing};
     const bool onCalendar = Contains(layout.tabCalendar, x, y);
     const bool onHours = Contains(layout.tabHours, x, y);
-    if ((onCalendar && state.displayMode == 0) || (onHours && state.displayMode == 1))
+    if ((onCalendar && state.displayMode == DISPLAY_CALENDAR) ||
+        (onHours && state.displayMode == DISPLAY_HOURS))
         return {HeaderClickAction::Nothing};
     if (!state.documentYear)
         return {HeaderClickAction::PassToSkin};
@@ -50,9 +51,9 @@ HeaderMove TrackHeaderMove(const HeaderHitState& state, bool printHover, float x
         move.cursor = HeaderCursor::Hand;
     else if (Contains(layout.content, x, y) || Contains(layout.band, x, y))
         move.cursor = HeaderCursor::Arrow;
-    else if (Contains(layout.tabCalendar, x, y) && state.displayMode != 0)
+    else if (Contains(layout.tabCalendar, x, y) && state.displayMode != DISPLAY_CALENDAR)
         move.cursor = HeaderCursor::Hand;
-    else if (Contains(layout.tabHours, x, y) && state.displayMode != 1)
+    else if (Contains(layout.tabHours, x, y) && state.displayMode != DISPLAY_HOURS)
         move.cursor = HeaderCursor::Hand;
     else if (OtherYearAt(state, x, y))
         move.cursor = HeaderCursor::Hand;

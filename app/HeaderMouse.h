@@ -7,11 +7,11 @@
 
 // What a left-button press on the header asks for.
 enum class HeaderClickAction {
-    Print,        // the print command to the view
-    OpenWebSite,  // the logo link
-    Nothing,      // swallowed: no drag either
-    ShowCalendar, // display mode 0
-    ShowHours,    // display mode 1
+    Print,       // the print command to the view
+    OpenWebSite, // the logo link
+    Nothing,     // swallowed: no drag either
+    ShowCalendar,
+    ShowHours,
     SelectYear,
     PassToSkin, // caption buttons, window drag, resize edges
 };
@@ -26,7 +26,7 @@ struct HeaderClick {
 struct HeaderHitState {
     const HeaderLayout& layout;
     const YearSelector& selector;
-    int displayMode = 0;
+    DisplayMode displayMode = DISPLAY_CALENDAR;
     std::optional<std::int32_t> documentYear; // none without a document
 };
 

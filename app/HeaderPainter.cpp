@@ -82,7 +82,7 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
 
     DrawCell(graphics, layout.content, styles.content);
 
-    const bool calendarActive = state.displayMode == 0;
+    const bool calendarActive = state.displayMode == DISPLAY_CALENDAR;
     if (calendarActive) {
         DrawCell(graphics, layout.tabHours, styles.inactiveTab, TAB_HOURS_LABEL);
         DrawCell(graphics, layout.tabCalendar, styles.activeTab, TAB_CALENDAR_LABEL);
@@ -93,7 +93,8 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
 
     DrawFrameAt(graphics, state.tabFrames, TAB_FRAME_CALENDAR + (calendarActive ? 0 : TAB_FRAME_GREY),
                 layout.calendarIcon);
-    DrawFrameAt(graphics, state.tabFrames, TAB_FRAME_HOURS + (state.displayMode == 1 ? 0 : TAB_FRAME_GREY),
+    DrawFrameAt(graphics, state.tabFrames,
+                TAB_FRAME_HOURS + (state.displayMode == DISPLAY_HOURS ? 0 : TAB_FRAME_GREY),
                 layout.hoursIcon);
 
     if (!state.years)

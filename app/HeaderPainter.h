@@ -14,7 +14,7 @@
 struct HeaderState {
     ContentEdges edges;
     bool printHover = false;
-    int displayMode = 0;
+    DisplayMode displayMode = DISPLAY_CALENDAR;
     const LoadedImage* logo = nullptr;
     const FrameList* printFrames = nullptr; // 0 normal, 1 hovered
     const FrameList* tabFrames = nullptr;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey

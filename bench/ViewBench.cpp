@@ -24,7 +24,6 @@ CCalendarDoc MakeDoc() {
 // One paint of a 1920 x 1080 view, as its paint event does it: fonts made once, then reused.
 void ScreenPaint(benchmark::State& state) {
     CCalendarDoc doc = MakeDoc();
-    doc.m_displayMode = static_cast<int>(state.range(0));
     const QtFontFactory fonts;
     CalendarPagePainter page(fonts);
     page.SetUpMonthStyles();
@@ -33,7 +32,7 @@ void ScreenPaint(benchmark::State& state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
-        page.Paint(graphics, &doc, IntRect{0, 0, 1920, 1080}, nullptr);
+        page.PaintScreen(graphics, doc, IntRect{0, 0, 1920, 1080}, static_cast<DisplayMode>(state.range(0)));
     }
     state.SetLabel(state.range(0) == DISPLAY_CALENDAR ? "calendar" : "hours");
 }
@@ -53,7 +52,7 @@ struct RunningView {
     void PaintScreen() {
         QPainter painter(&screen);
         QtGraphics graphics(painter, ScreenUnitsPerInch(screen));
-        page.Paint(graphics, &doc, IntRect{0, 0, 1200, 780}, nullptr);
+        page.PaintScreen(graphics, doc, IntRect{0, 0, 1200, 780}, DISPLAY_CALENDAR);
     }
 
     std::size_t Print() {
@@ -63,7 +62,7 @@ struct RunningView {
             QPdfWriter writer(&out);
             writer.setResolution(1200);
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            PaintPrintedPage(writer, page, &doc);
+            PaintPrintedPage(writer, page, doc);
         }
         return static_cast<std::size_t>(out.size());
     }

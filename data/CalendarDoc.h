@@ -3,6 +3,7 @@
 #include "CalendarMonth.h"
 #include "CalendarTotals.h"
 #include "DayClassifier.h"
+#include "DisplayMode.h"
 #include "HolidayFileLocator.h"
 #include "HolidayFileStatus.h"
 #include "HolidayRecord.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 class DocumentObserver;
-
-enum DisplayMode : std::int32_t {
-    DISPLAY_CALENDAR = 0, // "Календарь"
-    DISPLAY_HOURS = 1,    // "Дни и часы"
-};
 
 // Where the document takes its holiday data from and what day it is; the defaults are the program's.
 struct DocumentSetup {
@@ -75,6 +71,8 @@ public:
     std::array<CCalendarMonth, 12> m_months;
     YearTotals m_totals{};
     std::int32_t m_displayMode = DISPLAY_CALENDAR;
+    // m_displayMode as what it means: the one place the number becomes the mode.
+    [[nodiscard]] DisplayMode ShownMode() const { return static_cast<DisplayMode>(m_displayMode); }
     HolidayList m_holidays;
     WeekdayKinds m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
 

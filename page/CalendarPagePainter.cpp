@@ -106,18 +106,24 @@ void CalendarPagePainter::SetUpMonthStyles() {
         ApplyViewMonthColors(styles);
 }
 
-void CalendarPagePainter::Paint(Graphics& graphics, const CCalendarDoc* doc, const IntRect& client,
-                                const PrinterMetrics* printer) {
-    if (doc == nullptr)
+void CalendarPagePainter::PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client,
+                                      DisplayMode mode) {
+    switch (mode) {
+    case DISPLAY_CALENDAR:
+        DrawYearCalendar(graphics, doc, client, false, MONTH_COLORS);
         return;
+    case DISPLAY_HOURS:
+        DrawHoursTable(graphics, doc, client, false, MONTH_COLORS);
+        return;
+    }
+}
+
+void CalendarPagePainter::PaintPaper(Graphics& graphics, const CCalendarDoc& doc,
+                                     const PrinterMetrics& printer) {
     MonthColorTable colors = MONTH_COLORS;
-    const bool printing = printer != nullptr;
-    const IntRect page =
-        printing ? SetUpPrintPage(graphics, *printer, colors, doc->m_year, HolidayDataNote(*doc)) : client;
-    if (doc->m_displayMode == DISPLAY_CALENDAR || printing)
-        DrawYearCalendar(graphics, *doc, page, printing, colors);
-    if (doc->m_displayMode == DISPLAY_HOURS || printing)
-        DrawHoursTable(graphics, *doc, page, printing, colors);
+    const IntRect page = SetUpPrintPage(graphics, printer, colors, doc.m_year, HolidayDataNote(doc));
+    DrawYearCalendar(graphics, doc, page, true, colors);
+    DrawHoursTable(graphics, doc, page, true, colors);
 }
 
 void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page,

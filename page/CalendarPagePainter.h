@@ -2,6 +2,7 @@
 
 #include "MonthColors.h"
 #include "PrinterMetrics.h"
+#include "data/DisplayMode.h"
 #include "data/HolidayFileStatus.h"
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
@@ -25,10 +26,10 @@ public:
     // The months' colours, once the view is attached to its document.
     void SetUpMonthStyles();
 
-    // The whole paint. On screen `client` is the view's rectangle; with `printer` the page is set up for
-    // paper in hundredths of an inch and `client` is not used.
-    void Paint(Graphics& graphics, const CCalendarDoc* doc, const IntRect& client,
-               const PrinterMetrics* printer);
+    // The page of one display mode on screen, in the view's rectangle `client`.
+    void PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client, DisplayMode mode);
+    // The printed page in hundredths of an inch: title, footer, the months above and the table below.
+    void PaintPaper(Graphics& graphics, const CCalendarDoc& doc, const PrinterMetrics& printer);
 
     void DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page, bool printing,
                           const MonthColorTable& colors);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DisplayMode.h"
+
 // How the page is exported: the PDF of the printed page and the PNG of the view. No Qt, so the command line
 // can fill them in.
 enum class ExportPageSize { A4, Letter, A3 };
@@ -12,6 +14,6 @@ struct PdfExportOptions {
 struct PngExportOptions {
     int width = 1200; // logical pixels
     int height = 780;
-    int scale = 1;       // device pixels per logical pixel (2 for HiDPI)
-    int displayMode = 0; // DISPLAY_CALENDAR or DISPLAY_HOURS
+    int scale = 1; // device pixels per logical pixel (2 for HiDPI)
+    DisplayMode displayMode = DISPLAY_CALENDAR;
 };

@@ -39,10 +39,12 @@ std::optional<PageHit> HitRow(const IntRect& page, float x, float y) {
 } // namespace
 
 std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const IntRect& page, float x, float y) {
-    if (doc.m_displayMode == DISPLAY_CALENDAR)
+    switch (doc.ShownMode()) {
+    case DISPLAY_CALENDAR:
         return HitDay(doc, page, x, y);
-    if (doc.m_displayMode == DISPLAY_HOURS)
+    case DISPLAY_HOURS:
         return HitRow(page, x, y);
+    }
     return std::nullopt;
 }
 

@@ -4,16 +4,16 @@
 
 namespace {
 
-bool MovesLeft(int mode) {
+bool MovesLeft(ResizeMode mode) {
     return mode == RESIZE_LEFT || mode == RESIZE_TOPLEFT || mode == RESIZE_BOTTOMLEFT;
 }
-bool MovesRight(int mode) {
+bool MovesRight(ResizeMode mode) {
     return mode == RESIZE_RIGHT || mode == RESIZE_TOPRIGHT || mode == RESIZE_BOTTOMRIGHT;
 }
-bool MovesTop(int mode) {
+bool MovesTop(ResizeMode mode) {
     return mode == RESIZE_TOP || mode == RESIZE_TOPLEFT || mode == RESIZE_TOPRIGHT;
 }
-bool MovesBottom(int mode) {
+bool MovesBottom(ResizeMode mode) {
     return mode == RESIZE_BOTTOM || mode == RESIZE_BOTTOMLEFT || mode == RESIZE_BOTTOMRIGHT;
 }
 

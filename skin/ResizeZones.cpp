@@ -54,7 +54,7 @@ std::optional<SkinCursor> CursorZoneAt(int x, int y, int width, int height) {
     return cursor;
 }
 
-std::optional<SkinCursor> CursorOfMode(int mode) {
+std::optional<SkinCursor> CursorOfMode(ResizeMode mode) {
     switch (mode) {
     case RESIZE_TOPLEFT:
     case RESIZE_BOTTOMRIGHT:

@@ -35,4 +35,4 @@ struct ResizeStart {
 // The resize cursor of a hovered point: every zone is tried in order and the last match wins.
 [[nodiscard]] std::optional<SkinCursor> CursorZoneAt(int x, int y, int width, int height);
 // The cursor shown while a resize of this mode runs; none for RESIZE_NONE.
-[[nodiscard]] std::optional<SkinCursor> CursorOfMode(int mode);
+[[nodiscard]] std::optional<SkinCursor> CursorOfMode(ResizeMode mode);

@@ -53,12 +53,12 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     QtGraphics graphics(painter, ScreenUnitsPerInch(*this));
-    m_page.Paint(graphics, m_doc, IntRect{0, 0, width(), height()}, nullptr);
+    m_page.PaintScreen(graphics, *m_doc, IntRect{0, 0, width(), height()}, m_doc->ShownMode());
     PaintSelection(painter);
 }
 
 void CCalendarView::PaintSelection(QPainter& painter) const {
-    if (!m_selection || m_doc->m_displayMode != DISPLAY_CALENDAR)
+    if (!m_selection || m_doc->ShownMode() != DISPLAY_CALENDAR)
         return;
     // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
     const QColor tint(40, 110, 220, 70);
@@ -80,7 +80,7 @@ void CCalendarView::PaintSelection(QPainter& painter) const {
 }
 
 std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
-    if (m_doc == nullptr || m_doc->m_displayMode != DISPLAY_CALENDAR)
+    if (m_doc == nullptr || m_doc->ShownMode() != DISPLAY_CALENDAR)
         return std::nullopt;
     const auto hit = HitTestPage(*m_doc, IntRect{0, 0, width(), height()}, static_cast<float>(point.x()),
                                  static_cast<float>(point.y()));
@@ -146,7 +146,7 @@ void CCalendarView::OnPreparePrinting(QPrinter& printer) {
 }
 
 bool CCalendarView::PrintPage(QPrinter& printer) {
-    if (PaintPrintedPage(printer, m_page, m_doc))
+    if (m_doc != nullptr && PaintPrintedPage(printer, m_page, *m_doc))
         return true;
     QMessageBox::warning(
         window(), QStringLiteral("Печать"),

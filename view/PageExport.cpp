@@ -62,7 +62,7 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
         const QtFontFactory fonts;
         CalendarPagePainter page(fonts);
         page.SetUpMonthStyles();
-        if (!PaintPrintedPage(writer, page, &doc)) {
+        if (!PaintPrintedPage(writer, page, doc)) {
             out.cancelWriting();
             error = "cannot write " + file.string();
             return false;
@@ -71,7 +71,7 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
     return Commit(out, file, error);
 }
 
-bool ExportPng(CCalendarDoc& doc, const std::filesystem::path& file, const PngExportOptions& options,
+bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const PngExportOptions& options,
                std::string& error) {
     QImage image(options.width * options.scale, options.height * options.scale,
                  QImage::Format_ARGB32_Premultiplied);
@@ -81,17 +81,14 @@ bool ExportPng(CCalendarDoc& doc, const std::filesystem::path& file, const PngEx
     }
     image.setDevicePixelRatio(options.scale);
     image.fill(Qt::white);
-    const int previousMode = doc.m_displayMode;
-    doc.m_displayMode = options.displayMode;
     {
         const QtFontFactory fonts;
         CalendarPagePainter page(fonts);
         page.SetUpMonthStyles();
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
-        page.Paint(graphics, &doc, IntRect{0, 0, options.width, options.height}, nullptr);
+        page.PaintScreen(graphics, doc, IntRect{0, 0, options.width, options.height}, options.displayMode);
     }
-    doc.m_displayMode = previousMode;
 
     QSaveFile out;
     if (!OpenSaveFile(out, file, error))

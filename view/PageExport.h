@@ -13,5 +13,5 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
                std::string& error);
 
 // The view's picture of one display mode, on white. Same guarantees as ExportPdf.
-bool ExportPng(CCalendarDoc& doc, const std::filesystem::path& file, const PngExportOptions& options,
+bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const PngExportOptions& options,
                std::string& error);

@@ -11,7 +11,7 @@ PrinterMetrics MetricsOf(const QPaintDevice& device) {
             device.height(),      device.widthMM(),     device.heightMM()};
 }
 
-bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc* doc) {
+bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -19,7 +19,7 @@ bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, cons
     painter.scale(metrics.dpiX / PAPER_UNITS_PER_INCH, metrics.dpiY / PAPER_UNITS_PER_INCH);
     {
         QtGraphics graphics(painter, PAPER_UNITS_PER_INCH);
-        page.Paint(graphics, doc, IntRect{}, &metrics);
+        page.PaintPaper(graphics, doc, metrics);
     }
     return painter.end();
 }

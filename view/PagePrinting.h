@@ -12,4 +12,4 @@ class QPaintDevice;
 
 // Paints the printed page on a printer or PDF writer, in hundredths of an inch from the top-left of the
 // printable area. False when the device cannot be painted on.
-bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc* doc);
+bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc);

@@ -94,7 +94,7 @@ public:
         if (doc == nullptr)
             return {};
         return QStringLiteral("%1 %2")
-            .arg(doc->m_displayMode == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
+            .arg(doc->ShownMode() == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
                                                      : QStringLiteral("Календарь"))
             .arg(doc->m_year);
     }
@@ -102,13 +102,13 @@ public:
         const CCalendarDoc* doc = View()->Document();
         if (doc == nullptr)
             return 0;
-        return doc->m_displayMode == DISPLAY_HOURS ? TOTALS_ROW_COUNT : DaysInYear(*doc);
+        return doc->ShownMode() == DISPLAY_HOURS ? TOTALS_ROW_COUNT : DaysInYear(*doc);
     }
     [[nodiscard]] QAccessibleInterface* child(int index) const override {
         const CCalendarDoc* doc = View()->Document();
         if (doc == nullptr || index < 0 || index >= childCount())
             return nullptr;
-        const ItemKind kind = doc->m_displayMode == DISPLAY_HOURS ? ITEM_ROW : ITEM_DAY;
+        const ItemKind kind = doc->ShownMode() == DISPLAY_HOURS ? ITEM_ROW : ITEM_DAY;
         return m_items.Get(kind, index,
                            [this, kind, index] { return new PageItemAccessible(View(), kind, index); });
     }
@@ -147,8 +147,8 @@ bool PageItemAccessible::isValid() const {
     if (doc == nullptr)
         return false;
     if (m_kind == ITEM_ROW)
-        return doc->m_displayMode == DISPLAY_HOURS && m_index < TOTALS_ROW_COUNT;
-    return doc->m_displayMode == DISPLAY_CALENDAR && m_index < DaysInYear(*doc);
+        return doc->ShownMode() == DISPLAY_HOURS && m_index < TOTALS_ROW_COUNT;
+    return doc->ShownMode() == DISPLAY_CALENDAR && m_index < DaysInYear(*doc);
 }
 
 QString PageItemAccessible::text(QAccessible::Text t) const {

@@ -174,7 +174,7 @@ HeaderHitState CCalendarDlg::HitState() const {
             m_pDoc ? std::optional<std::int32_t>(m_pDoc->m_year) : std::nullopt};
 }
 
-void CCalendarDlg::SetDisplayMode(int mode) {
+void CCalendarDlg::SetDisplayMode(::DisplayMode mode) {
     m_displayMode = mode;
     m_pDoc->m_displayMode = mode;
     update();
@@ -348,7 +348,7 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
     switch (element) {
     case HeaderElement::CalendarTab:
     case HeaderElement::HoursTab: {
-        const int mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
+        const ::DisplayMode mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
         // The active tab does nothing, as its click does.
         if (m_pDoc && mode != m_displayMode)
             SetDisplayMode(mode);

@@ -41,7 +41,7 @@ public:
     // What the last paint laid out, as the mouse handlers see it.
     [[nodiscard]] const HeaderLayout& Layout() const { return m_layout; }
     [[nodiscard]] const YearSelector& Years() const { return m_selector; }
-    [[nodiscard]] int DisplayMode() const { return m_displayMode; }
+    [[nodiscard]] ::DisplayMode DisplayMode() const { return m_displayMode; }
     [[nodiscard]] bool PrintHover() const { return m_bPrintHover; }
     [[nodiscard]] CCalendarDoc* Document() { return m_pDoc.get(); }
     [[nodiscard]] const CCalendarDoc* Document() const { return m_pDoc.get(); }
@@ -78,7 +78,7 @@ protected:
 
 private:
     void LoadPictures();
-    void SetDisplayMode(int mode);
+    void SetDisplayMode(::DisplayMode mode);
     // A year picked in the selector, or by the keyboard or wheel: the same path.
     void SelectYear(int year);
     // True when the command was one of the window's.
@@ -108,7 +108,7 @@ private:
     YearSelector m_selector;
     bool m_bPrintHover = false;
     LoadedImage m_logo;
-    int m_displayMode = 0;
+    ::DisplayMode m_displayMode = DISPLAY_CALENDAR;
     std::optional<HeaderElement> m_focus;
     std::int32_t m_focusYear = 0;
     // The ring shows while the keyboard drives the focus; a click hides it until the next Tab.

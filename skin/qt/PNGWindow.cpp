@@ -29,7 +29,7 @@ constexpr QPoint OUTSIDE_WINDOW(-1, -1);
 constexpr int MAXIMIZE_LOOK = 0;
 constexpr int RESTORE_LOOK = 2;
 
-Qt::Edges EdgesOf(int mode) {
+Qt::Edges EdgesOf(ResizeMode mode) {
     switch (mode) {
     case RESIZE_TOPLEFT:
         return Qt::TopEdge | Qt::LeftEdge;
@@ -322,7 +322,7 @@ void CPNGWindow<Base>::mouseMoveEvent(QMouseEvent* event) {
     if (!m_bMaximized) {
         UpdateButtonHover(m_btnGrip, *this, x, y, m_hCursorSizeNESW);
         if (leftDown) {
-            if (const auto cursor = CursorOfMode(m_nResizeMode))
+            if (const auto cursor = CursorOfMode(RunningResize()))
                 SetPointer(CursorOf(*cursor));
         }
         if (const auto cursor = CursorZoneAt(x, y, m_hRoot->width(), m_hRoot->height()))
@@ -381,7 +381,7 @@ void CPNGWindow<Base>::OnTimer(int timerId) {
 
 template <class Base>
 void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer) {
-    const ResizeStart drag{static_cast<ResizeMode>(m_nResizeMode), m_resizeOffsetX, m_resizeOffsetY};
+    const ResizeStart drag{RunningResize(), m_resizeOffsetX, m_resizeOffsetY};
     const ResizeTick tick = TickResize(leftButtonDown, drag, ToIntPoint(pointer),
                                        ToIntRect(m_hRoot->geometry()), m_nMinWidth, m_nMinHeight);
     if (tick.stop) {
@@ -390,7 +390,7 @@ void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer)
     }
     if (tick.geometry)
         m_hRoot->setGeometry(ToQRect(*tick.geometry));
-    if (const auto cursor = CursorOfMode(m_nResizeMode))
+    if (const auto cursor = CursorOfMode(RunningResize()))
         SetPointer(CursorOf(*cursor));
 }
 

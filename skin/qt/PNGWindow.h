@@ -163,6 +163,8 @@ protected:
 
 private:
     [[nodiscard]] bool IsOnCaptionButton(int x, int y) const;
+    // m_nResizeMode as what it means: the one place the number becomes the mode.
+    [[nodiscard]] ResizeMode RunningResize() const { return static_cast<ResizeMode>(m_nResizeMode); }
     void StartResize(ResizeMode mode, int offsetX, int offsetY);
     void StopResize();
     void StartMove(const QPoint& globalPointer);

@@ -17,14 +17,15 @@ constexpr YearRange YEARS{2015, 2010, 2016};
 
 struct Header {
     explicit Header(int mode)
-        : layout(LayOutHeader(WINDOW, PRINT_LABEL_WIDTH, mode)),
-          selector(LayOutYearSelector({2, 2, 760, 500}, {40, 25}, YEARS)), displayMode(mode) {}
+        : layout(LayOutHeader(WINDOW, PRINT_LABEL_WIDTH, static_cast<DisplayMode>(mode))),
+          selector(LayOutYearSelector({2, 2, 760, 500}, {40, 25}, YEARS)),
+          displayMode(static_cast<DisplayMode>(mode)) {}
     [[nodiscard]] HeaderHitState State(bool withDocument = true) const {
         return {layout, selector, displayMode, withDocument ? std::optional(YEARS.year) : std::nullopt};
     }
     HeaderLayout layout;
     YearSelector selector;
-    int displayMode;
+    DisplayMode displayMode;
 };
 
 struct ClickCase {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HeaderClickRules, NothingIsHitBeforeTheFirstPaint) {
     const HeaderLayout layout;
     const YearSelector selector;
-    const HeaderHitState state{layout, selector, 0, 2015};
+    const HeaderHitState state{layout, selector, DISPLAY_CALENDAR, 2015};
     for (const PointF at : {PointF{0, 0}, PointF{21, 50}, PointF{600, 400}})
         EXPECT_EQ(HitTestHeaderClick(state, at.X, at.Y).action, A::PassToSkin);
 }

@@ -29,7 +29,8 @@ class HeaderPaint : public testing::Test {
 protected:
     PaintedHeader Paint(int mode, bool hover, std::optional<YearRange> years = YearRange{2015, 2010, 2026}) {
         graphics.Clear();
-        HeaderState state{WINDOW, hover, mode, &logo, &printFrames, &tabFrames, years, {}};
+        HeaderState state{WINDOW, hover, static_cast<DisplayMode>(mode), &logo, &printFrames, &tabFrames,
+                          years,  {}};
         return PaintHeader(graphics, fonts, state);
     }
 
@@ -189,7 +190,8 @@ namespace {
 TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogo) {
     RecordingFonts fonts;
     RecordingGraphics graphics;
-    HeaderState state{WINDOW, false, 0, nullptr, nullptr, nullptr, YearRange{2031, 2010, 2026}, {}};
+    HeaderState state{WINDOW, false, DISPLAY_CALENDAR, nullptr, nullptr, nullptr, YearRange{2031, 2010, 2026},
+                      {}};
     PaintHeader(graphics, fonts, state);
     const auto without = graphics.Only<StringCall>();
     state.note = u"Нет данных о праздниках на 2031 год: учтены только выходные";

@@ -28,15 +28,14 @@ protected:
     void SetUp() override { page.SetUpMonthStyles(); }
 
     void PaintScreen(int width, int height, int mode) {
-        doc.m_displayMode = mode;
         graphics.Clear();
-        page.Paint(graphics, &doc, IntRect{0, 0, width, height}, nullptr);
+        page.PaintScreen(graphics, doc, IntRect{0, 0, width, height}, static_cast<DisplayMode>(mode));
     }
 
     void PaintA4() {
         const PrinterMetrics a4{600, 600, 4960, 7016, 210, 297};
         graphics.Clear();
-        page.Paint(graphics, &doc, IntRect{}, &a4);
+        page.PaintPaper(graphics, doc, a4);
     }
 
     std::vector<StringCall> Strings(std::u16string_view text) const {
@@ -169,8 +168,6 @@ TEST_F(PagePainterTest, EmptyViewFillsBandsWithoutTitleFont) {
 
 TEST_F(PagePainterTest, UnknownModeDrawsNothingOnScreen) {
     PaintScreen(800, 520, 2);
-    EXPECT_TRUE(graphics.Calls().empty());
-    page.Paint(graphics, nullptr, IntRect{0, 0, 800, 520}, nullptr);
     EXPECT_TRUE(graphics.Calls().empty());
 }
 
