@@ -1,6 +1,7 @@
 #include "HeaderPainter.h"
 
 #include "HeaderStyles.h"
+#include "data/YearText.h"
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
 #include "graphics/CellTextMeasure.h"
@@ -26,13 +27,6 @@ int Pixel(float value) {
 void DrawFrameAt(Graphics& graphics, const FrameList* frames, std::size_t index, PointF at) {
     if (frames != nullptr)
         DrawFrame(&graphics, *frames, index, Pixel(at.X), Pixel(at.Y));
-}
-
-// "%4d": years below 1000 padded on the left with spaces.
-std::u16string YearText(std::int32_t year) {
-    std::array<char, 16> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%4d", static_cast<int>(year));
-    return {buffer.data(), buffer.data() + std::max(length, 0)};
 }
 
 float DescentOf(Graphics& graphics, const CellStyle& style) {
@@ -110,7 +104,7 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
         RectF box = selector.rects[k];
         if (!current)
             box.Y -= drop;
-        DrawCellEx(graphics, box, current ? styles.currentYear : styles.year, YearText(selector.years[k]),
+        DrawCellEx(graphics, box, current ? styles.currentYear : styles.year, YearText16(selector.years[k]),
                    nullptr);
     }
     return painted;

@@ -4,6 +4,7 @@
 #include "HolidayFile.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
+#include "YearText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -82,9 +83,7 @@ void CCalendarDoc::ReloadHolidays(const std::filesystem::path& file, int year) {
 
 void CCalendarDoc::SetYear(int year) {
     m_year = year;
-    char title[16];
-    std::snprintf(title, sizeof title, "%4d", year);
-    m_title = title;
+    m_title = YearText(year);
 
     for (int i = 0; i < 12; ++i)
         m_months[static_cast<std::size_t>(i)].SetMonth(i + 1, year);

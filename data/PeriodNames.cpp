@@ -1,14 +1,12 @@
 #include "PeriodNames.h"
 
+#include "YearText.h"
+
 #include <charconv>
 #include <cstdio>
 
 std::u16string YearRowName(int year) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%4d ", year);
-    std::u16string name(prefix, prefix + std::char_traits<char>::length(prefix));
-    name += TABLE_ROW_NAMES[ROW_YEAR];
-    return name;
+    return YearText16(year) + u" " + std::u16string(TABLE_ROW_NAMES[ROW_YEAR]);
 }
 
 std::u16string WeekHoursHeading(int weekHours) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -22,40 +23,53 @@ constexpr bool IsContinuation(unsigned char c) {
     return (c & 0xC0U) == 0x80U;
 }
 
+// The code point of the UTF-8 sequence starting at `bytes[i]`, moving `i` past it; none for a sequence that
+// is malformed, overlong, a surrogate or beyond U+10FFFF (then `i` moves one byte).
+std::optional<char32_t> NextCodePoint(std::string_view bytes, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    std::size_t len = 0;
+    char32_t min = 0;
+    char32_t cp = 0;
+    if ((c & 0xE0U) == 0xC0U) {
+        len = 2, min = 0x80, cp = c & 0x1FU;
+    } else if ((c & 0xF0U) == 0xE0U) {
+        len = 3, min = 0x800, cp = c & 0x0FU;
+    } else if ((c & 0xF8U) == 0xF0U) {
+        len = 4, min = 0x10000, cp = c & 0x07U;
+    } else {
+        ++i;
+        return std::nullopt;
+    }
+    if (bytes.size() - i < len) {
+        ++i;
+        return std::nullopt;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[i + k]);
+        if (!IsContinuation(next)) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (next & 0x3FU);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        return std::nullopt;
+    }
+    i += len;
+    return cp;
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t n = bytes.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len = 0;
-        char32_t min = 0;
-        char32_t cp = 0;
-        if ((c & 0xE0U) == 0xC0U) {
-            len = 2, min = 0x80, cp = c & 0x1FU;
-        } else if ((c & 0xF0U) == 0xE0U) {
-            len = 3, min = 0x800, cp = c & 0x0FU;
-        } else if ((c & 0xF8U) == 0xF0U) {
-            len = 4, min = 0x10000, cp = c & 0x07U;
-        } else {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (!NextCodePoint(bytes, i))
             return false;
-        }
-        if (n - i < len)
-            return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if (!IsContinuation(p[i + k]))
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3FU);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
     }
     return true;
 }
@@ -64,24 +78,8 @@ std::u16string DecodeUtf8(std::string_view validUtf8) {
     // Never more UTF-16 units than bytes.
     std::u16string out(validUtf8.size(), u'\0');
     char16_t* o = out.data();
-    const auto* p = reinterpret_cast<const unsigned char*>(validUtf8.data());
-    const std::size_t n = validUtf8.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            *o++ = c;
-            ++i;
-            continue;
-        }
-        std::size_t len = 2;
-        char32_t cp = c & 0x1FU;
-        if (c >= 0xF0)
-            len = 4, cp = c & 0x07U;
-        else if (c >= 0xE0)
-            len = 3, cp = c & 0x0FU;
-        for (std::size_t k = 1; k < len && i + k < n; ++k)
-            cp = (cp << 6) | (p[i + k] & 0x3FU);
+    for (std::size_t i = 0; i < validUtf8.size();) {
+        char32_t cp = NextCodePoint(validUtf8, i).value_or(0xFFFD);
         if (cp < 0x10000) {
             *o++ = static_cast<char16_t>(cp);
         } else {
@@ -89,7 +87,6 @@ std::u16string DecodeUtf8(std::string_view validUtf8) {
             *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
             *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         }
-        i += len;
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
     return out;

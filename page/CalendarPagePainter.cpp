@@ -5,6 +5,7 @@
 #include "data/CalendarDoc.h"
 #include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
+#include "data/YearText.h"
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
 #include "graphics/MakeFont.h"
@@ -65,9 +66,7 @@ void DrawTableBox(Graphics& graphics, const RectF& rect, const TableBox& box) {
 } // namespace
 
 std::u16string PrintTitle(int year) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%4d", year);
-    return u"Производственный календарь на " + Ascii(digits) + u" год";
+    return u"Производственный календарь на " + YearText16(year) + u" год";
 }
 
 std::u16string NoHolidayDataNote(int year) {
