@@ -1,7 +1,6 @@
 #include "CalendarDlg.h"
 
 #include "ImportDrop.h"
-#include "PictureResources.h"
 #include "ProductInfo.h"
 #include "WindowAccessible.h"
 #include "app/HeaderPainter.h"
@@ -11,6 +10,7 @@
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
 #include "page/CalendarPagePainter.h"
+#include "resources/PictureResources.h"
 
 #include <QAccessible>
 #include <QClipboard>
