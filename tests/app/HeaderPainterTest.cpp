@@ -117,7 +117,7 @@ TEST_F(HeaderPaint, TextsInDrawingOrderWithTheirColoursAndSizes) {
         PaintHeader(graphics, fonts,
                     {{2, 2, 760, 500},
                      row.hover,
-                     row.mode,
+                     static_cast<DisplayMode>(row.mode),
                      &logo,
                      &printFrames,
                      &tabFrames,
@@ -166,7 +166,8 @@ TEST_F(HeaderPaint, MissingPicturesLeaveTheLayoutAsItIs) {
     const LoadedImage noLogo;
     const FrameList none;
     const PaintedHeader painted = PaintHeader(
-        graphics, fonts, {WINDOW, false, 0, &noLogo, &none, &none, YearRange{2015, 2010, 2026}, {}});
+        graphics, fonts,
+        {WINDOW, false, DISPLAY_CALENDAR, &noLogo, &none, &none, YearRange{2015, 2010, 2026}, {}});
     EXPECT_TRUE(graphics.Only<ImageCall>().empty());
     EXPECT_EQ(painted.layout, withPictures);
 }
@@ -174,7 +175,14 @@ TEST_F(HeaderPaint, MissingPicturesLeaveTheLayoutAsItIs) {
 TEST_F(HeaderPaint, YearsBelowAThousandArePaddedToFourCharacters) {
     graphics.Clear();
     PaintHeader(graphics, fonts,
-                {{2, 2, 760, 500}, false, 0, &logo, &printFrames, &tabFrames, YearRange{999, 998, 1000}, {}});
+                {{2, 2, 760, 500},
+                 false,
+                 DISPLAY_CALENDAR,
+                 &logo,
+                 &printFrames,
+                 &tabFrames,
+                 YearRange{999, 998, 1000},
+                 {}});
     std::vector<std::u16string> years;
     for (const StringCall& call : Texts())
         years.push_back(call.text);
