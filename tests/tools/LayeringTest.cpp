@@ -11,7 +11,7 @@ TEST(Layering, ReportsEveryPlantedViolationOfTheFixtureTree) {
         {"page/Page.cpp", 3, "view/View.h", "includes from view/, which page/ may not use"},
         {"page/Page.cpp", 4, "Missing.h", "names no file of the tree from its own folder or the root"},
     };
-    EXPECT_EQ(CheckLayering(TARVELO_FIXTURES "/layering"), expected);
+    EXPECT_EQ(CheckLayering(TARVELO_SOURCE_DIR "/tests/tools/fixtures/layering"), expected);
 }
 
 TEST(Layering, FilesBelongToTheInnermostLayer) {
