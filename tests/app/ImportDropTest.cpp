@@ -1,6 +1,6 @@
 #include "app/qt/ImportDrop.h"
 
-#include "CalendarDlg.h"
+#include "app/qt/CalendarDlg.h"
 #include "data/CalendarDoc.h"
 #include "support/TempDir.h"
 
