@@ -1,9 +1,11 @@
 #pragma once
 
-#include "data/CivilDate.h"
 #include "data/DocumentObserver.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "page/CalendarPagePainter.h"
+// After the page painter's standard headers: moc cannot parse GCC 12's <concepts>, which <compare> brings
+// in, when it comes first.
+#include "data/CivilDate.h"
 
 #include <QWidget>
 #include <optional>
