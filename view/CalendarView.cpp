@@ -7,7 +7,6 @@
 #include "page/PageHitTest.h"
 #include "page/PageTooltips.h"
 
-#include <QFile>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -211,11 +210,5 @@ bool CCalendarView::event(QEvent* event) {
         return true;
     }
     QToolTip::showText(help->globalPos(), text, this);
-    // Window tests read what a user would see from here.
-    if (const QString log = qEnvironmentVariable("TARVELO_TOOLTIP_LOG"); !log.isEmpty()) {
-        QFile file(log);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(text.toUtf8());
-    }
     return true;
 }

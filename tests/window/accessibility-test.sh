@@ -9,6 +9,7 @@ program=$1
 holidays=$2
 probe="$(dirname "$0")/atspi-probe.py"
 readonly VIEW_AREA="1180x650+10+135"
+readonly JANUARY_8="170 234" # 8 January (a holiday) in the 1200 x 800 window, 2015 and 2026 alike
 
 source "$(dirname "$0")/harness.sh"
 
@@ -36,6 +37,15 @@ for button in Распечатать "Сайт программы" Сверну�
     ask states "push button" "$button" >/dev/null || fail "no push button $button"
 done
 pass "tabs, years and buttons are there with their selected states"
+
+# --- the tooltip a resting pointer shows: Qt's own tooltip window, read by its accessible name
+point 300 400
+point $JANUARY_8
+tip=$(ask name "tool tip" "четверг, 8 января 2026 г.") || fail "no tooltip for 8 January 2026"
+[ "$tip" = $'четверг, 8 января 2026 г.\nпраздничный/нерабочий день\nНовогодние каникулы' ] ||
+    fail "the tooltip of 8 January 2026 reads: $tip"
+pass "hovering a holiday shows its date, kind and description"
+point 600 20
 
 # --- the tab's action switches the mode, as its click does
 ask do "page tab" "Дни и часы" Press >/dev/null || fail "the hours tab has no press action"

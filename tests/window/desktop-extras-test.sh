@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What the window adds for its users, tried as a user would: the tooltip of a holiday, the year and mode
-# keys, the focus ring and the keys on the focused element, and the tool band's note for a year without
-# holiday data.
+# What the window adds for its users, tried as a user would: the year and mode keys, the focus ring and the
+# keys on the focused element, and the tool band's note for a year without holiday data. (The tooltips are
+# read over AT-SPI in accessibility-test.sh.)
 #
 #   desktop-extras-test.sh PROGRAM HOLIDAYS
 set -euo pipefail
@@ -10,7 +10,6 @@ program=$1
 holidays=$2
 
 # Points of the 1200 x 800 window, relative to its top-left corner.
-readonly JANUARY_8="170 234"             # 8 January: a holiday in 2015
 readonly FEBRUARY_SATURDAY="514 292"     # 21 February 2015 a day off, 20 February 2016 a working Saturday
 readonly DAY_OFF_COLOR="FFC8C8"
 readonly VIEW_AREA="1180x650+10+135"
@@ -19,21 +18,11 @@ readonly YEARS_AREA="700x50+500+85"       # the year selector
 
 source "$(dirname "$0")/harness.sh"
 
-export TARVELO_TOOLTIP_LOG="$work/tooltip.txt"
 keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
 day_off_at() { [ "$(pixel "$1" ${FEBRUARY_SATURDAY} | cut -c1-6)" = "$DAY_OFF_COLOR" ]; }
 
-# --- tooltip
 start --year 2015
 settled y2015 || fail "the window keeps changing"
-point 300 400
-point $JANUARY_8
-tooltip_shown() { grep -q "Новогодние каникулы" "$TARVELO_TOOLTIP_LOG" 2>/dev/null; }
-eventually tooltip_shown || fail "no tooltip for 8 January 2015"
-grep -q "четверг, 8 января 2015 г." "$TARVELO_TOOLTIP_LOG" || fail "tooltip: $(cat "$TARVELO_TOOLTIP_LOG")"
-grep -q "праздничный/нерабочий день" "$TARVELO_TOOLTIP_LOG" || fail "tooltip: $(cat "$TARVELO_TOOLTIP_LOG")"
-pass "hovering a holiday tells its date, kind and description"
-point 600 20
 
 # --- PageDown, PageUp, Home
 day_off_at y2015 || fail "21 February 2015 is not a day off"
