@@ -2,10 +2,10 @@
 
 #include "AccessibleItem.h"
 #include "CalendarView.h"
+#include "data/CalendarDoc.h"
 #include "page/PageHitTest.h"
 #include "page/PageLayout.h"
 #include "page/PageTooltips.h"
-#include "data/CalendarDoc.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
@@ -95,7 +95,7 @@ public:
             return {};
         return QStringLiteral("%1 %2")
             .arg(doc->ShownMode() == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
-                                                     : QStringLiteral("Календарь"))
+                                                   : QStringLiteral("Календарь"))
             .arg(doc->m_year);
     }
     [[nodiscard]] int childCount() const override {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FrameMyWnd.h"
-#include "app/HeaderElement.h"
 #include "WindowCommands.h"
+#include "app/HeaderElement.h"
 #include "app/HeaderLayout.h"
 #include "app/HeaderMouse.h"
 #include "graphics/FrameList.h"

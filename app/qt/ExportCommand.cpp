@@ -1,9 +1,9 @@
 #include "ExportCommand.h"
 
-#include "app/OutputFile.h"
 #include "QtTranslations.h"
 #include "app/CalendarDocFactory.h"
 #include "app/HolidayDataReport.h"
+#include "app/OutputFile.h"
 #include "data/CalendarDoc.h"
 #include "data/Translate.h"
 #include "view/PageExport.h"

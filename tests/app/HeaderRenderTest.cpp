@@ -31,7 +31,8 @@ TEST(HeaderRender, TheCurrentYearStandsOnTheOtherYearsBaseline) {
     PaintedHeader painted;
     {
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
-        const HeaderState state{WINDOW, false, DISPLAY_CALENDAR, nullptr, nullptr, nullptr, YearRange{2015, 2010, 2020}, {}};
+        const HeaderState state{
+            WINDOW, false, DISPLAY_CALENDAR, nullptr, nullptr, nullptr, YearRange{2015, 2010, 2020}, {}};
         painted = PaintHeader(graphics, fonts, state);
     }
     painter.end();

@@ -8,8 +8,8 @@ TEST(Layering, ReportsEveryPlantedViolationOfTheFixtureTree) {
     const std::vector<Violation> expected{
         {"notes", 0, "", "a source folder that is no layer: add it to the rule"},
         {"graphics/Surface.h", 5, "QPainter", "a Qt header in graphics/, which is Qt-free"},
-        {"page/Page.cpp", 3, "view/View.h", "includes from view/, which page/ may not use"},
-        {"page/Page.cpp", 4, "Missing.h", "names no file of the tree from its own folder or the root"},
+        {"page/Page.cpp", 3, "Missing.h", "names no file of the tree from its own folder or the root"},
+        {"page/Page.cpp", 5, "view/View.h", "includes from view/, which page/ may not use"},
     };
     EXPECT_EQ(CheckLayering(TARVELO_SOURCE_DIR "/tests/tools/fixtures/layering"), expected);
 }
@@ -19,10 +19,10 @@ TEST(Layering, FilesBelongToTheInnermostLayer) {
         const char* path;
         const char* layer; // null: outside every layer
     } cases[] = {
-        {"graphics/Geometry.h", "graphics"},  {"graphics/qt/QtGraphics.h", "graphics/qt"},
-        {"skin/qt/PNGWindow.h", "skin/qt"},   {"app/CommandLine.cpp", "app"},
-        {"app/qt/main.cpp", "app/qt"},        {"tests/page/MonthPainterTest.cpp", nullptr},
-        {"database/Notes.h", nullptr},        {"page", nullptr},
+        {"graphics/Geometry.h", "graphics"}, {"graphics/qt/QtGraphics.h", "graphics/qt"},
+        {"skin/qt/PNGWindow.h", "skin/qt"},  {"app/CommandLine.cpp", "app"},
+        {"app/qt/main.cpp", "app/qt"},       {"tests/page/MonthPainterTest.cpp", nullptr},
+        {"database/Notes.h", nullptr},       {"page", nullptr},
     };
     for (const auto& c : cases) {
         const Layer* layer = LayerOf(c.path);

@@ -39,7 +39,8 @@ std::string Resolve(const fs::path& root, const std::string& from, const std::st
     return {};
 }
 
-void CheckFile(const fs::path& root, const std::string& file, const Layer& layer, std::vector<Violation>& out) {
+void CheckFile(const fs::path& root, const std::string& file, const Layer& layer,
+               std::vector<Violation>& out) {
     static const std::regex includeLine(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream in(root / file);
     std::string text;
@@ -110,7 +111,8 @@ const std::vector<Layer>& Layers() {
         {"app", false, {"data", "graphics", "exchange", "page", "skin"}},
         {"app/qt",
          true,
-         {"data", "graphics", "graphics/qt", "exchange", "page", "view", "skin", "skin/qt", "resources", "app"}},
+         {"data", "graphics", "graphics/qt", "exchange", "page", "view", "skin", "skin/qt", "resources",
+          "app"}},
         {"fuzz", false, {"data", "exchange"}},
     };
     return layers;
