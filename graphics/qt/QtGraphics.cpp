@@ -8,6 +8,9 @@
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QString>
+#include <QTransform>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -58,6 +61,30 @@ Qt::Alignment VerticalAlignment(StringAlignment a) {
     return Qt::AlignTop;
 }
 
+bool IsWhole(qreal v) {
+    return v == std::floor(v);
+}
+
+// The device pixels an axis-aligned line covers, when they are whole pixels: then it is a plain rectangle
+// fill, with the same pixels with or without smoothing. Qt would rasterize the stroke as one span per row and
+// hand tall batches of them to its thread pool, whose wake-ups cost far more than blending one pixel each.
+std::optional<QRectF> LineAsRect(const QPainter& painter, const QPointF& from, const QPointF& to,
+                                 qreal width) {
+    if (from.x() != to.x() && from.y() != to.y())
+        return std::nullopt;
+    const QTransform& device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale)
+        return std::nullopt;
+    // A square cap reaches half the width past each end.
+    const qreal half = width / 2;
+    const QRectF rect = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+    const QRectF pixels = device.mapRect(rect);
+    if (!IsWhole(pixels.left()) || !IsWhole(pixels.top()) || !IsWhole(pixels.right()) ||
+        !IsWhole(pixels.bottom()))
+        return std::nullopt;
+    return rect;
+}
+
 // Our angles run clockwise on screen, Qt's counter-clockwise.
 void AddArc(QPainterPath& path, const RectF& box, float startAngle, float sweepAngle) {
     const QRectF rect = ToQRect(box);
@@ -100,9 +127,17 @@ void QtGraphics::UsePen(const Pen& pen) {
 void QtGraphics::DrawLine(const Pen& pen, float x1, float y1, float x2, float y2) {
     if (!(pen.width > 0))
         return;
+    const QPointF from(x1 + STROKE_OFFSET, y1 + STROKE_OFFSET);
+    const QPointF to(x2 + STROKE_OFFSET, y2 + STROKE_OFFSET);
+    if (const auto rect = LineAsRect(m_painter, from, to, pen.width)) {
+        const bool smooth = m_painter.testRenderHint(QPainter::Antialiasing);
+        m_painter.setRenderHint(QPainter::Antialiasing, false);
+        m_painter.fillRect(*rect, ToQColor(pen.color));
+        m_painter.setRenderHint(QPainter::Antialiasing, smooth);
+        return;
+    }
     UsePen(pen);
-    m_painter.drawLine(QPointF(x1 + STROKE_OFFSET, y1 + STROKE_OFFSET),
-                       QPointF(x2 + STROKE_OFFSET, y2 + STROKE_OFFSET));
+    m_painter.drawLine(from, to);
 }
 
 void QtGraphics::DrawLineI(const Pen& pen, int x1, int y1, int x2, int y2) {
