@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -85,6 +86,20 @@ std::optional<QRectF> LineAsRect(const QPainter& painter, const QPointF& from, c
     return rect;
 }
 
+// Qt blends a translucent fill of 96 rows or more on its thread pool. For a line one or two pixels wide the
+// hand-over costs far more than the blending, so a tall one is filled in bands below that height.
+void FillInBands(QPainter& painter, const QRectF& rect, const QColor& color) {
+    constexpr qreal BAND_ROWS = 64;
+    const qreal rowsPerUnit = painter.deviceTransform().m22();
+    if (color.alpha() == 255 || rect.height() * rowsPerUnit < 2 * BAND_ROWS) {
+        painter.fillRect(rect, color);
+        return;
+    }
+    const qreal band = BAND_ROWS / rowsPerUnit;
+    for (qreal top = rect.top(); top < rect.bottom(); top += band)
+        painter.fillRect(QRectF(rect.left(), top, rect.width(), std::min(band, rect.bottom() - top)), color);
+}
+
 // Our angles run clockwise on screen, Qt's counter-clockwise.
 void AddArc(QPainterPath& path, const RectF& box, float startAngle, float sweepAngle) {
     const QRectF rect = ToQRect(box);
@@ -132,7 +147,7 @@ void QtGraphics::DrawLine(const Pen& pen, float x1, float y1, float x2, float y2
     if (const auto rect = LineAsRect(m_painter, from, to, pen.width)) {
         const bool smooth = m_painter.testRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::Antialiasing, false);
-        m_painter.fillRect(*rect, ToQColor(pen.color));
+        FillInBands(m_painter, *rect, ToQColor(pen.color));
         m_painter.setRenderHint(QPainter::Antialiasing, smooth);
         return;
     }
