@@ -66,9 +66,10 @@ bool IsWhole(qreal v) {
     return v == std::floor(v);
 }
 
-// The device pixels an axis-aligned line covers, when they are whole pixels: then it is a plain rectangle
-// fill, with the same pixels with or without smoothing. Qt would rasterize the stroke as one span per row and
-// hand tall batches of them to its thread pool, whose wake-ups cost far more than blending one pixel each.
+// An axis-aligned line as the rectangle fill with the same pixels: when it covers whole device pixels (with
+// or without smoothing), or when it is one pixel wide, unsmoothed and unscaled (both round its edges to the
+// nearest pixel). Qt would rasterize the stroke as one span per row and hand tall batches of them to its
+// thread pool, whose wake-ups cost far more than blending one pixel each.
 std::optional<QRectF> LineAsRect(const QPainter& painter, const QPointF& from, const QPointF& to,
                                  qreal width) {
     if (from.x() != to.x() && from.y() != to.y())
@@ -79,6 +80,9 @@ std::optional<QRectF> LineAsRect(const QPainter& painter, const QPointF& from, c
     // A square cap reaches half the width past each end.
     const qreal half = width / 2;
     const QRectF rect = QRectF(from, to).normalized().adjusted(-half, -half, half, half);
+    if (width == 1 && device.type() <= QTransform::TxTranslate &&
+        !painter.testRenderHint(QPainter::Antialiasing))
+        return rect;
     const QRectF pixels = device.mapRect(rect);
     if (!IsWhole(pixels.left()) || !IsWhole(pixels.top()) || !IsWhole(pixels.right()) ||
         !IsWhole(pixels.bottom()))
