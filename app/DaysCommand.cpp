@@ -18,8 +18,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <variant>
 
 namespace {
 
@@ -153,14 +155,24 @@ bool Refused(const std::filesystem::path& output, std::ostream& err) {
     return refused.has_value();
 }
 
+// What both exports do first: refuse a bad target before any work, then read the holiday data and say how
+// it was read. The document, or the exit status to stop with.
+std::variant<std::unique_ptr<CCalendarDoc>, int> Start(const CommandLine& commandLine, std::ostream& err) {
+    if (Refused(commandLine.output, err))
+        return EXIT_WRITE_FAILED;
+    auto doc = MakeCalendarDoc(commandLine);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
+    return doc;
+}
+
 } // namespace
 
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    if (Refused(commandLine.output, err))
-        return EXIT_WRITE_FAILED;
-    const auto doc = MakeCalendarDoc(commandLine);
-    if (!ReportHolidayData(*doc, err))
-        return EXIT_FAILURE;
+    const auto start = Start(commandLine, err);
+    if (const int* const failed = std::get_if<int>(&start))
+        return *failed;
+    const auto& doc = std::get<std::unique_ptr<CCalendarDoc>>(start);
     std::string error;
     const auto period = DaysPeriod(commandLine, doc->m_year, error);
     if (!period) {
@@ -186,11 +198,10 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << "tarvelo: " << weeks.error << '\n';
         return EXIT_USAGE;
     }
-    if (Refused(commandLine.output, err))
-        return EXIT_WRITE_FAILED;
-    const auto doc = MakeCalendarDoc(commandLine);
-    if (!ReportHolidayData(*doc, err))
-        return EXIT_FAILURE;
+    const auto start = Start(commandLine, err);
+    if (const int* const failed = std::get_if<int>(&start))
+        return *failed;
+    const auto& doc = std::get<std::unique_ptr<CCalendarDoc>>(start);
     std::string error;
     const auto workbook =
         NormsXlsx(MakeNormsTable(*doc, weeks.hours), MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);

@@ -157,11 +157,19 @@ int InChild(Body body) {
     return status;
 }
 
-TEST(HolidayImport, FullDiskLeavesTheOldFileWhole) {
-    const Home home;
+// A user's own file and an import of 2027 prepared for it, for the tests that cut the write short.
+struct InterruptedImport {
     const std::string mine = "SAT=1\nSUN=1\n# mine\n";
-    home.dir.Write("data/Tarvelo/holidays.txt", mine);
+    const Home home;
+    const fs::path written = home.dir.Write("data/Tarvelo/holidays.txt", mine);
     const PreparedImport prepared = Prepare(home, "calendar-2027.xml");
+};
+
+TEST(HolidayImport, FullDiskLeavesTheOldFileWhole) {
+    const InterruptedImport run;
+    const Home& home = run.home;
+    const std::string& mine = run.mine;
+    const PreparedImport& prepared = run.prepared;
     ASSERT_TRUE(prepared.Ok());
     // The child may write at most 64 bytes per file: the new file does not fit, as on a full disk.
     const int status = InChild([&prepared] {
@@ -178,10 +186,10 @@ TEST(HolidayImport, FullDiskLeavesTheOldFileWhole) {
 }
 
 TEST(HolidayImport, CrashBeforeRenameLeavesTheOldFileWhole) {
-    const Home home;
-    const std::string mine = "SAT=1\nSUN=1\n# mine\n";
-    home.dir.Write("data/Tarvelo/holidays.txt", mine);
-    const PreparedImport prepared = Prepare(home, "calendar-2027.xml");
+    const InterruptedImport run;
+    const Home& home = run.home;
+    const std::string& mine = run.mine;
+    const PreparedImport& prepared = run.prepared;
     ASSERT_TRUE(prepared.Ok());
     const int status = InChild([&prepared] {
         AtomicWriteOptions seams;
