@@ -1,5 +1,6 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
+#include "FormatsLoader.h"
 #include "HolidayDataReport.h"
 #include "OutputFile.h"
 #include "PeriodRequest.h"
@@ -11,10 +12,7 @@
 #include "data/TextDecoding.h"
 #include "data/Translate.h"
 #include "exchange/DaysCsv.h"
-#include "exchange/DaysIcs.h"
 #include "exchange/DaysJson.h"
-#include "exchange/DaysXml.h"
-#include "exchange/NormsXlsx.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -93,15 +91,22 @@ std::string MadeDate(std::time_t stamp) {
     return text;
 }
 
-std::string DaysText(const CommandLine& commandLine, const DayRows& rows, const DateRange& period) {
+// The calendar and XML writers live in the formats module; CSV and JSON are our own code.
+bool NeedsFormatsModule(CommandLine::DaysFormat format) {
+    return format == CommandLine::DaysFormat::Ics || format == CommandLine::DaysFormat::Xml;
+}
+
+// `formats` is set for the formats that need it.
+std::string DaysText(const CommandLine& commandLine, const FormatsModule* formats, const DayRows& rows,
+                     const DateRange& period) {
     switch (commandLine.daysFormat) {
     case CommandLine::DaysFormat::Json:
         return DaysJson(rows);
     case CommandLine::DaysFormat::Ics:
-        return DaysIcs(rows, {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU", CalendarName(period),
-                              WebsiteHost(), StampTime()});
+        return formats->daysIcs(rows, {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU", CalendarName(period),
+                                       WebsiteHost(), StampTime()});
     case CommandLine::DaysFormat::Xml:
-        return DaysXml(rows, {period.from.year, MadeDate(StampTime())});
+        return formats->daysXml(rows, {period.from.year, MadeDate(StampTime())});
     case CommandLine::DaysFormat::Csv:
         break;
     }
@@ -169,6 +174,12 @@ std::variant<std::unique_ptr<CCalendarDoc>, int> Start(const CommandLine& comman
 } // namespace
 
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const FormatsModule* formats = nullptr;
+    if (NeedsFormatsModule(commandLine.daysFormat)) {
+        formats = FormatsForCommand(err);
+        if (formats == nullptr)
+            return EXIT_FAILURE;
+    }
     const auto start = Start(commandLine, err);
     if (const int* const failed = std::get_if<int>(&start))
         return *failed;
@@ -183,7 +194,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
         MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
-    const std::string text = DaysText(commandLine, rows, *period);
+    const std::string text = DaysText(commandLine, formats, rows, *period);
     // Every format has at least its frame; nothing means the writing library failed (out of memory).
     if (text.empty()) {
         err << "tarvelo: " << Tr("cannot make the export: out of memory") << '\n';
@@ -198,13 +209,16 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << "tarvelo: " << weeks.error << '\n';
         return EXIT_USAGE;
     }
+    const FormatsModule* const formats = FormatsForCommand(err);
+    if (formats == nullptr)
+        return EXIT_FAILURE;
     const auto start = Start(commandLine, err);
     if (const int* const failed = std::get_if<int>(&start))
         return *failed;
     const auto& doc = std::get<std::unique_ptr<CCalendarDoc>>(start);
     std::string error;
-    const auto workbook =
-        NormsXlsx(MakeNormsTable(*doc, weeks.hours), MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);
+    const auto workbook = formats->normsXlsx(MakeNormsTable(*doc, weeks.hours),
+                                             MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);
     if (!workbook) {
         err << "tarvelo: " << error << '\n';
         return EXIT_WRITE_FAILED;

@@ -1,8 +1,8 @@
 #include "ConsoleCommands.h"
+#include "FormatsLoader.h"
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
 #include "data/Translate.h"
-#include "exchange/HolidayImport.h"
 
 #include <ostream>
 
@@ -72,8 +72,11 @@ void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared
 } // namespace
 
 int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const FormatsModule* const formats = FormatsForCommand(err);
+    if (formats == nullptr)
+        return 1;
     const ImportRequest request{commandLine.importFile, commandLine.into, commandLine.replace};
-    const PreparedImport prepared = PrepareImport(request, LookupEnvironment::FromProcess());
+    const PreparedImport prepared = formats->prepareImport(request, LookupEnvironment::FromProcess());
     if (!prepared.Ok()) {
         err << "tarvelo: " << prepared.error << '\n';
         return 1;
@@ -82,7 +85,7 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
         PrintDryRun(prepared, out);
         return 0;
     }
-    if (const auto problem = ApplyImport(prepared)) {
+    if (const auto problem = formats->applyImport(prepared, {})) {
         err << "tarvelo: " << *problem << '\n';
         return 1;
     }

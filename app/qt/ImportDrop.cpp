@@ -1,7 +1,7 @@
 #include "ImportDrop.h"
 
+#include "app/FormatsLoader.h"
 #include "data/CalendarDoc.h"
-#include "exchange/HolidayImport.h"
 
 #include <QMessageBox>
 #include <QMimeData>
@@ -51,6 +51,12 @@ QString LinesText(const PreparedImport& prepared) {
     return text;
 }
 
+// Tells the user why, and says nothing was imported.
+bool NotImported(const ImportPrompts& prompts, const std::string& why) {
+    prompts.tell(QStringLiteral("Файл не импортирован:\n%1").arg(QString::fromStdString(why)));
+    return false;
+}
+
 } // namespace
 
 std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
@@ -73,21 +79,26 @@ ImportPrompts MessageBoxPrompts(QWidget* parent) {
 }
 
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts) {
+    return ImportDroppedFile(file, doc, prompts, Formats());
+}
+
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
+                       const LoadedFormats& formats) {
+    if (formats.module == nullptr)
+        return NotImported(prompts, formats.error);
     ImportRequest request{file, std::nullopt, false};
     // A file named on the command line is the one to change; otherwise the user's own file.
     if (doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine)
         request.into = doc.HolidaySource()->path;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
-    PreparedImport prepared = PrepareImport(request, environment);
+    PreparedImport prepared = formats.module->prepareImport(request, environment);
     const bool replacing = !prepared.Ok() && prepared.update.Refused();
     if (replacing) {
         request.replace = true;
-        prepared = PrepareImport(request, environment);
+        prepared = formats.module->prepareImport(request, environment);
     }
-    if (!prepared.Ok()) {
-        prompts.tell(QStringLiteral("Файл не импортирован:\n%1").arg(QString::fromStdString(prepared.error)));
-        return false;
-    }
+    if (!prepared.Ok())
+        return NotImported(prompts, prepared.error);
     const QString question =
         replacing
             ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3?\n\n")
@@ -96,10 +107,8 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
                   .arg(YearsText(prepared), FromPath(file.filename()));
     if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
         return false;
-    if (const auto problem = ApplyImport(prepared)) {
-        prompts.tell(QStringLiteral("Файл не импортирован:\n%1").arg(QString::fromStdString(*problem)));
-        return false;
-    }
+    if (const auto problem = formats.module->applyImport(prepared, {}))
+        return NotImported(prompts, *problem);
     doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
     return true;
 }

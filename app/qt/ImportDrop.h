@@ -6,6 +6,7 @@
 #include <optional>
 
 class CCalendarDoc;
+struct LoadedFormats;
 class QMimeData;
 class QWidget;
 
@@ -26,3 +27,7 @@ struct ImportPrompts {
 
 // True when the file was imported and `doc` now shows it.
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts);
+
+// The same with the formats module given: when it could not be loaded, the user is told why.
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
+                       const LoadedFormats& formats);

@@ -1,5 +1,6 @@
 #include "app/qt/ImportDrop.h"
 
+#include "app/FormatsLoader.h"
 #include "app/qt/CalendarDlg.h"
 #include "data/CalendarDoc.h"
 #include "support/TempDir.h"
@@ -81,6 +82,25 @@ TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
                                 [&told](const QString& text) { told = text; }};
     EXPECT_FALSE(ImportDroppedFile(broken, *doc, prompts));
     EXPECT_TRUE(told.contains(QString::fromStdString(broken.string() + ":1: "))) << told.toStdString();
+    EXPECT_EQ(ReadBytes(target), MINE);
+    EXPECT_FALSE(doc->HasRecordsFor(2027));
+}
+
+// Without the formats module the user is told why, and nothing is asked or written.
+TEST(ImportDrop, UnloadableFormatsModuleIsToldAndChangesNothing) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    const auto doc = DocOn(target);
+    const LoadedFormats missing = LoadFormatsModule(dir.Path() / "tarvelo-formats.so");
+    ASSERT_EQ(missing.module, nullptr);
+    QString told;
+    const ImportPrompts prompts{[](const QString&, const QString&) {
+                                    ADD_FAILURE() << "nothing to ask";
+                                    return true;
+                                },
+                                [&told](const QString& text) { told = text; }};
+    EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, prompts, missing));
+    EXPECT_EQ(told, QStringLiteral("Файл не импортирован:\n") + QString::fromStdString(missing.error));
     EXPECT_EQ(ReadBytes(target), MINE);
     EXPECT_FALSE(doc->HasRecordsFor(2027));
 }

@@ -327,4 +327,59 @@ TEST(Program, SpeaksTheUsersLanguage) {
     }
 }
 
+// The libraries only the formats module needs, as the dynamic loader names them.
+const std::vector<std::string> FORMAT_LIBRARIES = {"tarvelo-formats.so", "libxml2.so",    "libical.so",
+                                                   "libxlsxwriter.so",   "libminizip.so", "libcrypto.so"};
+// A production calendar to import.
+const std::string CALENDAR = std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/fixtures/calendar-2027.xml";
+
+// The loader's trace (LD_DEBUG=files) of each command: the libraries of the formats module are loaded by
+// the commands that need them and by no other.
+TEST(Program, FormatLibrariesAreLoadedOnlyWhenACommandNeedsThem) {
+    const TempDir home;
+    ProgramRunOptions traced = CleanRun(home);
+    traced.env["LD_DEBUG"] = "files";
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{"--table", "--year", "2015"}, false},
+        {{"--days", "--year", "2015"}, false},
+        {{"--days", "--format", "json", "--year", "2015"}, false},
+        {{"--norm", "01.01.2015", "31.03.2015"}, false},
+        {{"--pdf", (home.Path() / "out.pdf").string()}, false},
+        {{"--days", "--format", "ics", "--year", "2015"}, true},
+        {{"--days", "--format", "xml", "--year", "2015"}, true},
+        {{"--xlsx", (home.Path() / "out.xlsx").string()}, true},
+        {{"--import", CALENDAR, "--dry-run"}, true},
+    };
+    for (const auto& [args, needed] : cases) {
+        SCOPED_TRACE(Describe(args));
+        const ProgramResult run = RunProgram(PROGRAM, args, traced);
+        EXPECT_EQ(run.status, 0) << run.err;
+        for (const std::string& library : FORMAT_LIBRARIES)
+            EXPECT_EQ(run.err.find(library) != std::string::npos, needed) << library;
+    }
+}
+
+// A copy of the program without its formats module beside it: the commands that need the module fail with
+// the reason in one line and write nothing; the others work as ever.
+TEST(Program, WithoutTheFormatsModule) {
+    const TempDir home;
+    const auto copy = home.Path() / "bin" / "tarvelo";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(PROGRAM, copy);
+    const auto workbook = home.Path() / "out.xlsx";
+    const std::string missing = "cannot load the formats module: " + (home.Path() / "lib").string();
+    const std::vector<Case> cases = {
+        {{"--days", "--format", "ics", "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
+        {{"--days", "--format", "xml", "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
+        {{"--xlsx", workbook.string(), "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
+        {{"--import", CALENDAR, "--dry-run"}, 1, Stdout::Empty, missing},
+        {{"--days", "--year", "2015", "--holidays", SHIPPED}, 0, Stdout::Days, ""},
+        {{"--table", "--csv", "--year", "2015", "--holidays", SHIPPED}, 0, Stdout::Csv, ""},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(copy, c.args, CleanRun(home)));
+    EXPECT_FALSE(std::filesystem::exists(workbook));
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "data"));
+}
+
 } // namespace
