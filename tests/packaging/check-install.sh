@@ -17,6 +17,10 @@ for file in bin/tarvelo share/Tarvelo/holidays.txt share/applications/tarvelo.de
     share/doc/tarvelo/README.md share/icons/hicolor/16x16/apps/tarvelo.png share/icons/hicolor/256x256/apps/tarvelo.png; do
     [ -f "$work/stage/opt/tarvelo/$file" ] || fail "not installed: $file"
 done
+# The formats module, in the program's folder under the architecture's library folder.
+multiarch=$(gcc -print-multiarch)
+module=lib/$multiarch/tarvelo/tarvelo-formats.so
+[ -f "$work/stage/opt/tarvelo/$module" ] || fail "not installed: $module"
 
 # The package: its dependencies, its files, and the installed program reading its own data.
 (cd "$build_dir" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
@@ -29,7 +33,7 @@ for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' 
     grep -qF "$dependency" <<<"$depends" || fail "dependency $dependency missing: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
-files=(usr/bin/tarvelo usr/share/Tarvelo/holidays.txt usr/share/applications/tarvelo.desktop
+files=(usr/bin/tarvelo "usr/$module" usr/share/Tarvelo/holidays.txt usr/share/applications/tarvelo.desktop
     usr/share/icons/hicolor/48x48/apps/tarvelo.png usr/share/man/man1/tarvelo.1.gz usr/share/man/ru/man1/tarvelo.1.gz
     usr/share/doc/tarvelo/copyright usr/share/doc/tarvelo/changelog.gz usr/share/doc/tarvelo/README.md)
 # The program's own message catalogue, once the sources have one.
@@ -52,6 +56,11 @@ grep -q "found in the data installed with the program" "$work/check.txt" || fail
 env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" XDG_DATA_DIRS=/nonexistent \
     bash -c "cd '$work' && '$work/root/usr/bin/tarvelo' --table --year 2015 --csv" | grep -qx 'Y,365,247,118,5,1971.0,1773.4,1180.6' \
     || fail "packaged program's 2015 table"
+# The installed program loads its formats module for the exports that need it.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" XDG_DATA_DIRS=/nonexistent \
+    bash -c "cd '$work' && '$work/root/usr/bin/tarvelo' --days --format ics --year 2015" | grep -qx 'BEGIN:VCALENDAR.*' \
+    || fail "packaged program's calendar export"
+[ "$(stat -c %a "$work/root/usr/$module")" = 644 ] || fail "the formats module is not mode 644"
 # The installed program finds its message catalogue: Russian under a Russian locale, English under C.
 if [ -d "$source_dir/po" ]; then
     cyrillic() { LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]' <<<"$1"; }
