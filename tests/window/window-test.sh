@@ -35,6 +35,9 @@ start
 [ "$X $Y" = "$(((WORK_W - 1200) / 2)) $(((WORK_H - 800) / 2))" ] || fail "not centred: $X,$Y"
 settled start || fail "the window keeps changing"
 has_color start "$CURRENT_YEAR_RED" || fail "no current year in red"
+# The formats module and the libraries only it needs come when an import or export asks for them.
+heavy='/(tarvelo-formats|libxml2|libical|libxlsxwriter|libminizip|libcrypto)\.so'
+! grep -E "$heavy" "/proc/$app_pid/maps" || fail "the window's start loaded the formats module's libraries"
 click $CLOSE_BUTTON
 ends_with_zero "close"
 start --year "$(date +%Y)"
