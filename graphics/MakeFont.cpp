@@ -18,16 +18,17 @@ private:
 } // namespace
 
 std::unique_ptr<Font> MakeFont(const FontFactory& fonts, std::string_view familyName, float emSizePoints) {
-    const std::optional<std::string> generic = fonts.GenericSansSerif();
+    // The generic family is asked for only when the named one fails: finding it loads a font of its own.
     std::string family{familyName};
     if (!fonts.HasFamily(family)) {
+        const std::optional<std::string> generic = fonts.GenericSansSerif();
         if (!generic)
             return std::make_unique<UnusableFont>(emSizePoints);
         family = *generic;
     }
     if (auto font = fonts.CreateFont(family, emSizePoints))
         return font;
-    if (generic) {
+    if (const std::optional<std::string> generic = fonts.GenericSansSerif()) {
         if (auto font = fonts.CreateFont(*generic, emSizePoints))
             return font;
     }

@@ -16,6 +16,7 @@ TEST(MakeFont, InstalledFamilyAtTheRequestedSize) {
     EXPECT_TRUE(font->IsUsable());
     EXPECT_EQ(font->Family(), "Arial");
     EXPECT_EQ(font->EmSizePoints(), 11);
+    EXPECT_EQ(fonts.genericAsked, 0) << "finding the generic family costs a font load of its own";
 }
 
 TEST(MakeFont, MissingFamilyFallsBackToGenericSansSerif) {

@@ -26,7 +26,10 @@ public:
     [[nodiscard]] bool HasFamily(std::string_view family) const override {
         return installed.contains(std::string(family));
     }
-    [[nodiscard]] std::optional<std::string> GenericSansSerif() const override { return generic; }
+    [[nodiscard]] std::optional<std::string> GenericSansSerif() const override {
+        ++genericAsked;
+        return generic;
+    }
     [[nodiscard]] std::unique_ptr<Font> CreateFont(std::string_view family,
                                                    float emSizePoints) const override {
         if (emSizePoints <= 0 || broken.contains(std::string(family)) || !HasFamily(family))
@@ -37,4 +40,5 @@ public:
     std::set<std::string> installed{"Arial", "Sans"};
     std::set<std::string> broken;
     std::optional<std::string> generic = "Sans";
+    mutable int genericAsked = 0;
 };
