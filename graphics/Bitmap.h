@@ -9,6 +9,8 @@ public:
 
     [[nodiscard]] virtual unsigned Width() const = 0;
     [[nodiscard]] virtual unsigned Height() const = 0;
+    // Every pixel fully opaque: drawn, the picture hides whatever lies beneath it.
+    [[nodiscard]] virtual bool IsOpaque() const = 0;
     // An independent copy.
     [[nodiscard]] virtual std::unique_ptr<Bitmap> Clone() const = 0;
     // A new picture holding that area; null when the area is empty or not inside the picture.

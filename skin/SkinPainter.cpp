@@ -27,7 +27,10 @@ void DrawButton(Graphics& graphics, const SkinButton& button) {
 } // namespace
 
 void PaintSkinBackground(Graphics& graphics, const SkinLook& look, int width, int height) {
-    if (look.fillBackground)
+    // The picture is stretched past every edge: an opaque one leaves nothing of the colour to see, and
+    // filling a large window first costs as much as the stretch itself.
+    const bool pictureHidesColour = look.backgroundImage != nullptr && look.backgroundImage->IsOpaque();
+    if (look.fillBackground && !pictureHidesColour)
         graphics.FillRectangleI(SolidBrush{look.backgroundColor}, 0, 0, width, height);
     if (look.backgroundImage != nullptr) {
         const InterpolationModeGuard smooth(graphics, InterpolationMode::HighQualityBilinear);

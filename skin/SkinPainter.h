@@ -31,7 +31,8 @@ inline constexpr int SKIN_TITLE_MARGIN = 100;
 inline constexpr int SKIN_TITLE_TOP = 10;
 inline constexpr int SKIN_TITLE_HEIGHT = 100;
 
-// Background colour, then the background picture smoothly stretched, on a window of width x height.
+// Background colour, then the background picture smoothly stretched, on a window of width x height. The
+// colour is left out under an opaque picture, which covers it whole.
 void PaintSkinBackground(Graphics& graphics, const SkinLook& look, int width, int height);
 // Edge lines (unless maximised), title, the caption buttons laid out and drawn, the grip (unless
 // maximised).

@@ -78,6 +78,19 @@ TEST(SkinPainter, PaintsEveryLayerInOrder) {
     EXPECT_EQ(graphics.Calls(), expected);
 }
 
+TEST(SkinPainter, AnOpaquePictureLeavesTheColourUnderItOut) {
+    Skin skin;
+    skin.background.opaque = true;
+    RecordingGraphics graphics;
+    PaintSkinBackground(graphics, skin.look, W, H);
+    const std::vector<RecordedCall> expected{
+        InterpolationCall{InterpolationMode::HighQualityBilinear},
+        ImageCall{&skin.background, 0, 0, W + 4, H + 4},
+        InterpolationCall{InterpolationMode::Default},
+    };
+    EXPECT_EQ(graphics.Calls(), expected);
+}
+
 TEST(SkinPainter, MaximisedHasNoEdgeLinesAndNoGripButItsButtons) {
     Skin skin;
     skin.look.maximized = true;

@@ -1,6 +1,10 @@
 #include "TestWindow.h"
+#include "graphics/InterpolationModeGuard.h"
+#include "graphics/qt/QtGraphics.h"
+#include "skin/SkinPainter.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -112,6 +116,42 @@ TEST_F(SkinRender, StretchedPictureLooksTheSameDrawnStraightOrFromTheKeptLayer) 
     window.grab();
     window.resize(600, 400);
     EXPECT_EQ(Grab(part), expected) << "straight";
+}
+
+TEST(SkinBackgroundRender, LeavingTheColourOutUnderAnOpaquePictureChangesNoPixel) {
+    QImage detail(8, 6, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < detail.height(); ++y) {
+        for (int x = 0; x < detail.width(); ++x)
+            detail.setPixel(x, y, qRgb(x * 30, 255 - y * 40, (x + y) * 15));
+    }
+    const QtBitmap picture(detail);
+    ASSERT_TRUE(picture.IsOpaque());
+    SkinLook look;
+    look.fillBackground = true;
+    look.backgroundColor = SKIN_FILL;
+    look.backgroundImage = &picture;
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const QSize size : {QSize(300, 200), QSize(301, 199)}) {
+            // What the window looked like with the colour painted first.
+            auto render = [&](bool colourFirst) {
+                QImage image(size * static_cast<int>(ratio), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::black);
+                QPainter painter(&image);
+                QtGraphics graphics(painter, 96);
+                if (colourFirst) {
+                    graphics.FillRectangleI(SolidBrush{SKIN_FILL}, 0, 0, size.width(), size.height());
+                    const InterpolationModeGuard smooth(graphics, InterpolationMode::HighQualityBilinear);
+                    graphics.DrawImageRect(picture, 0, 0, size.width() + SKIN_BACKGROUND_OVERSCAN,
+                                           size.height() + SKIN_BACKGROUND_OVERSCAN);
+                } else {
+                    PaintSkinBackground(graphics, look, size.width(), size.height());
+                }
+                return image;
+            };
+            EXPECT_EQ(render(false), render(true)) << ratio << " " << size.width();
+        }
+    }
 }
 
 } // namespace

@@ -69,9 +69,7 @@ std::vector<QColor> InkOf(const QImage& frame) {
 }
 
 struct DecodedStrip : testing::Test {
-    DecodedStrip() {
-        resources.Add(200, Strip());
-    }
+    DecodedStrip() { resources.Add(200, Strip()); }
     PngResources resources;
     QtImageDecoder decoder;
     ImageSource source{resources, decoder};
@@ -125,9 +123,7 @@ TEST_F(DecodedStrip, PicturesOfOtherFormatsAreStillRecognised) {
 // --- the program's own pictures ---
 
 struct ProgramPictures : testing::Test {
-    ProgramPictures() {
-        tarvelo::InitPictureResources();
-    }
+    ProgramPictures() { tarvelo::InitPictureResources(); }
     QtResourceProvider resources;
     QtImageDecoder decoder;
     ImageSource source{resources, decoder};
@@ -225,6 +221,23 @@ TEST_F(ProgramPictures, DrawFrameDrawsATabIconAndNothingPastTheEnd) {
     const QImage drawn = Paint(40, 30, [&](Graphics& g) { DrawFrame(&g, tabs, 0, 4, 3); });
     EXPECT_FALSE(InkBounds(drawn).isEmpty());
     EXPECT_TRUE(QRect(4, 3, 32, 24).contains(InkBounds(drawn)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtBitmapOpacity, OnlyPicturesWithoutAnyTranslucentPixelAreOpaque) {
+    QImage noAlpha(4, 3, QImage::Format_RGB32);
+    noAlpha.fill(Qt::red);
+    QImage allOpaque(4, 3, QImage::Format_ARGB32_Premultiplied);
+    allOpaque.fill(Qt::green);
+    QImage oneTranslucent = allOpaque;
+    oneTranslucent.setPixel(3, 2, qPremultiply(qRgba(0, 255, 0, 254)));
+    EXPECT_TRUE(QtBitmap(noAlpha).IsOpaque());
+    EXPECT_TRUE(QtBitmap(allOpaque).IsOpaque());
+    EXPECT_FALSE(QtBitmap(oneTranslucent).IsOpaque());
+    EXPECT_FALSE(QtBitmap(QImage()).IsOpaque()) << "an undecoded picture draws nothing";
 }
 
 } // namespace

@@ -15,6 +15,7 @@ public:
         : m_width(width), m_height(height), m_originX(originX), m_originY(originY) {}
     [[nodiscard]] unsigned Width() const override { return m_width; }
     [[nodiscard]] unsigned Height() const override { return m_height; }
+    [[nodiscard]] bool IsOpaque() const override { return opaque; }
     [[nodiscard]] std::unique_ptr<Bitmap> Clone() const override {
         return std::make_unique<FakeBitmap>(*this);
     }
@@ -26,6 +27,8 @@ public:
     }
     [[nodiscard]] int OriginX() const { return m_originX; }
     [[nodiscard]] int OriginY() const { return m_originY; }
+
+    bool opaque = false;
 
 private:
     unsigned m_width, m_height;
