@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -50,8 +51,11 @@ QIcon AppIcon() {
         const QString path = QString::fromLatin1(tarvelo::kAppIconPrefix.data(),
                                                  static_cast<qsizetype>(tarvelo::kAppIconPrefix.size())) +
                              QString::number(size);
-        // Named as PNG: the resource paths carry no suffix, and guessing would load every image plugin.
-        icon.addPixmap(QPixmap::fromImage(QImage(path, "PNG")));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // Read as PNG: the resource paths carry no suffix, and guessing would load every image plugin.
+        icon.addPixmap(QPixmap::fromImage(ReadImage(file, "PNG")));
     }
     return icon;
 }

@@ -7,8 +7,11 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -145,6 +148,28 @@ TEST_F(ProgramPictures, BackgroundAndLogoLoadAtTheirSizes) {
     EXPECT_TRUE(LoadImageResource(source, IDR_PNG_LOGO, RESOURCE_TYPE_PNG, logo));
     EXPECT_EQ(logo.width, 100u);
     EXPECT_EQ(logo.height, 18u);
+}
+
+bool Mapped(std::string_view library) {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find(library) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(ProgramPictures, AreReadWithoutLoadingOtherFormatsDecoders) {
+    if (Mapped("libqgif") || Mapped("libqico"))
+        GTEST_SKIP() << "an earlier test of this process loaded them";
+    LoadedImage background;
+    LoadedImage logo;
+    ASSERT_TRUE(LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background));
+    ASSERT_TRUE(LoadImageResource(source, IDR_PNG_LOGO, RESOURCE_TYPE_PNG, logo));
+    // Each one costs the start-up a library load, its relocations and its set-up.
+    EXPECT_FALSE(Mapped("libqgif"));
+    EXPECT_FALSE(Mapped("libqico"));
 }
 
 TEST_F(ProgramPictures, MissingIdGivesFalseAndNoSize) {
