@@ -160,30 +160,35 @@ bool Refused(const std::filesystem::path& output, std::ostream& err) {
     return refused.has_value();
 }
 
-// What both exports do first: refuse a bad target before any work, then read the holiday data and say how
-// it was read. The document, or the exit status to stop with.
-std::variant<std::unique_ptr<CCalendarDoc>, int> Start(const CommandLine& commandLine, std::ostream& err) {
+struct Started {
+    std::unique_ptr<CCalendarDoc> doc;
+    const FormatsModule* formats = nullptr; // set when the format needs the module
+};
+
+// What both exports do first: load the formats module when the format needs it, refuse a bad target before
+// any work, then read the holiday data and say how it was read. Else the exit status to stop with.
+std::variant<Started, int> Start(const CommandLine& commandLine, bool needsFormats, std::ostream& err) {
+    const FormatsModule* formats = nullptr;
+    if (needsFormats) {
+        formats = FormatsForCommand(err);
+        if (formats == nullptr)
+            return EXIT_FAILURE;
+    }
     if (Refused(commandLine.output, err))
         return EXIT_WRITE_FAILED;
     auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
-    return doc;
+    return Started{std::move(doc), formats};
 }
 
 } // namespace
 
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    const FormatsModule* formats = nullptr;
-    if (NeedsFormatsModule(commandLine.daysFormat)) {
-        formats = FormatsForCommand(err);
-        if (formats == nullptr)
-            return EXIT_FAILURE;
-    }
-    const auto start = Start(commandLine, err);
+    const auto start = Start(commandLine, NeedsFormatsModule(commandLine.daysFormat), err);
     if (const int* const failed = std::get_if<int>(&start))
         return *failed;
-    const auto& doc = std::get<std::unique_ptr<CCalendarDoc>>(start);
+    const auto& [doc, formats] = std::get<Started>(start);
     std::string error;
     const auto period = DaysPeriod(commandLine, doc->m_year, error);
     if (!period) {
@@ -209,13 +214,10 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << "tarvelo: " << weeks.error << '\n';
         return EXIT_USAGE;
     }
-    const FormatsModule* const formats = FormatsForCommand(err);
-    if (formats == nullptr)
-        return EXIT_FAILURE;
-    const auto start = Start(commandLine, err);
+    const auto start = Start(commandLine, true, err);
     if (const int* const failed = std::get_if<int>(&start))
         return *failed;
-    const auto& doc = std::get<std::unique_ptr<CCalendarDoc>>(start);
+    const auto& [doc, formats] = std::get<Started>(start);
     std::string error;
     const auto workbook = formats->normsXlsx(MakeNormsTable(*doc, weeks.hours),
                                              MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);

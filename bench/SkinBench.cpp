@@ -3,6 +3,8 @@
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
+#include "resources/PictureResources.h"
+#include "skin/qt/CaptionGlyphs.h"
 #include "skin/qt/PNGWindow.h"
 
 #include <QImage>
@@ -23,12 +25,8 @@ public:
         SetBackgroundColor(0xFFFEFE00);
         SetTitle(u"Производственный календарь");
         SetEdgeLines(0xFFAAAAAA, 1);
-        const FrameList glyphs = LoadGlyphFrames(source, 16, 16);
-        const auto glyph = [&glyphs](std::size_t i) { return i < glyphs.size() ? glyphs[i].get() : nullptr; };
-        SetMinimizeImages(glyph(0), glyph(5));
-        SetMaximizeImages(glyph(1), glyph(6), glyph(2), glyph(7));
-        SetCloseImages(glyph(3), glyph(8));
-        SetGripImages(glyph(4), glyph(9));
+        SetCaptionGlyphs(*this,
+                         LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize));
     }
 };
 

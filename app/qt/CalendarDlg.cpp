@@ -11,6 +11,7 @@
 #include "graphics/qt/QtResourceProvider.h"
 #include "page/CalendarPagePainter.h"
 #include "resources/PictureResources.h"
+#include "skin/qt/CaptionGlyphs.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -37,11 +38,6 @@ constexpr std::u16string_view WINDOW_TITLE = u"Производственный 
 constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
 constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
 constexpr std::uint32_t EDGE_WIDTH = 1;
-
-// Glyph `index` of the caption-button strip, or none when the strip is short.
-const Bitmap* Glyph(const FrameList& glyphs, std::size_t index) {
-    return index < glyphs.size() ? glyphs[index].get() : nullptr;
-}
 
 QIcon AppIcon() {
     QIcon icon;
@@ -93,12 +89,7 @@ void CCalendarDlg::LoadPictures() {
     LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
     SetBackgroundImage(std::move(background));
 
-    // Row 0 normal, row 1 hovered; columns minimise, maximise, restore, close, size grip.
-    const FrameList glyphs = LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize);
-    SetMinimizeImages(Glyph(glyphs, 0), Glyph(glyphs, 5));
-    SetMaximizeImages(Glyph(glyphs, 1), Glyph(glyphs, 6), Glyph(glyphs, 2), Glyph(glyphs, 7));
-    SetCloseImages(Glyph(glyphs, 3), Glyph(glyphs, 8));
-    SetGripImages(Glyph(glyphs, 4), Glyph(glyphs, 9));
+    SetCaptionGlyphs(*this, LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize));
 
     ClearFrames(m_printFrames);
     CutFrames(source, IDR_PNG_PRINT, tarvelo::kPrintFrameSize, tarvelo::kPrintFrameSize, m_printFrames);
