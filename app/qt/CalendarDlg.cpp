@@ -61,7 +61,6 @@ QIcon AppIcon() {
 CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this) {
     tarvelo::InitPictureResources();
-    m_hIcon = AppIcon();
     SetTitle(WINDOW_TITLE);
     SetEdgeLines(EDGE_COLOR, EDGE_WIDTH);
     LoadPictures();
@@ -99,7 +98,7 @@ void CCalendarDlg::LoadPictures() {
 }
 
 void CCalendarDlg::OnInitDialog() {
-    setWindowIcon(m_hIcon);
+    m_iconPending = true;
     m_frame.InitialUpdateFrame(m_pDoc.get());
     if (CCalendarView* view = m_frame.GetActiveView())
         connect(view, &CCalendarView::selectionChanged, this, [this] { update(); });
@@ -115,6 +114,22 @@ void CCalendarDlg::PlaceFrame() {
 void CCalendarDlg::resizeEvent(QResizeEvent* event) {
     CPNGWindow<QDialog>::resizeEvent(event);
     PlaceFrame();
+}
+
+void CCalendarDlg::paintEvent(QPaintEvent* event) {
+    CPNGWindow<QDialog>::paintEvent(event);
+    if (!m_iconPending)
+        return;
+    m_iconPending = false;
+    // Only the task bar and the window switcher show the icon: its five sizes are decoded once the first
+    // frame is out, not ahead of it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_hIcon = AppIcon();
+            setWindowIcon(m_hIcon);
+        },
+        Qt::QueuedConnection);
 }
 
 void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {

@@ -65,6 +65,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -99,6 +100,8 @@ private:
     bool SelectionKey(const QKeyEvent& event);
 
     QIcon m_hIcon;
+    // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
+    bool m_iconPending = false;
     // Declared before the frame: the view detaches from the document when the frame goes.
     std::unique_ptr<CCalendarDoc> m_pDoc;
     CFrameMyWnd m_frame;

@@ -120,6 +120,18 @@ TEST_F(CalendarDlgTest, WindowIconOffersTheSizesUpTo128) {
     EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
 }
 
+TEST(CalendarDlgStart, WindowIconComesAfterTheFirstFrame) {
+    CCalendarDlg dialog{std::make_unique<CCalendarDoc>(ShippedSetup(2015))};
+    dialog.setGeometry(100, 100, 1200, 800);
+    dialog.OnInitDialog();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.windowIcon().availableSizes().isEmpty());
+    dialog.show();
+    for (int i = 0; i < 3 && dialog.windowIcon().availableSizes().isEmpty(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(dialog.windowIcon().availableSizes().size(), 5);
+}
+
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {
     const QPoint calendarTab = Centre(dialog.Layout().tabCalendar);
     const QPoint hoursTab = Centre(dialog.Layout().tabHours);
