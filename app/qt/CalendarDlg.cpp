@@ -50,8 +50,9 @@ QIcon AppIcon() {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        // Read as PNG: the resource paths carry no suffix, and guessing would load every image plugin.
-        icon.addPixmap(QPixmap::fromImage(ReadImage(file, "PNG")));
+        const QByteArray bytes = file.readAll();
+        icon.addPixmap(
+            QPixmap::fromImage(DecodeImage(std::as_bytes(std::span(bytes.constData(), bytes.size())))));
     }
     return icon;
 }

@@ -160,16 +160,15 @@ bool Mapped(std::string_view library) {
     return false;
 }
 
-TEST_F(ProgramPictures, AreReadWithoutLoadingOtherFormatsDecoders) {
-    if (Mapped("libqgif") || Mapped("libqico"))
-        GTEST_SKIP() << "an earlier test of this process loaded them";
+TEST_F(ProgramPictures, AreReadWithoutAnyImagePlugin) {
+    if (Mapped("/imageformats/"))
+        GTEST_SKIP() << "an earlier test of this process loaded one";
     LoadedImage background;
     LoadedImage logo;
     ASSERT_TRUE(LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background));
     ASSERT_TRUE(LoadImageResource(source, IDR_PNG_LOGO, RESOURCE_TYPE_PNG, logo));
     // Each one costs the start-up a library load, its relocations and its set-up.
-    EXPECT_FALSE(Mapped("libqgif"));
-    EXPECT_FALSE(Mapped("libqico"));
+    EXPECT_FALSE(Mapped("/imageformats/"));
 }
 
 TEST_F(ProgramPictures, MissingIdGivesFalseAndNoSize) {
