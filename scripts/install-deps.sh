@@ -12,7 +12,7 @@ packages=(
     xvfb openbox xdotool x11-utils xclip imagemagick poppler-utils python3-xlib
     lintian
     at-spi2-core dbus-x11 python3-pyatspi
-    libical-dev libxlsxwriter-dev python3-icalendar python3-openpyxl
+    libical-dev libxlsxwriter-dev libpng-dev libjpeg-dev python3-icalendar python3-openpyxl
     libreoffice-calc-nogui
 )
 readonly locale_name=ru_RU.UTF-8
