@@ -1,5 +1,7 @@
 #include "JpegDecoding.h"
 
+#include "DecodedImage.h"
+
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <jpeglib.h>
@@ -42,8 +44,7 @@ public:
         // QImage's RGB32 is a native-endian word 0xFFRRGGBB: bytes B, G, R, X on a little-endian machine.
         m_info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
         jpeg_start_decompress(&m_info);
-        image = QImage(static_cast<int>(m_info.output_width), static_cast<int>(m_info.output_height),
-                       QImage::Format_RGB32);
+        image = NewDecodedImage(m_info.output_width, m_info.output_height, QImage::Format_RGB32);
         if (image.isNull())
             return false;
         while (m_info.output_scanline < m_info.output_height) {

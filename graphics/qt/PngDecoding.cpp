@@ -1,5 +1,7 @@
 #include "PngDecoding.h"
 
+#include "DecodedImage.h"
+
 #include <QtEndian>
 #include <png.h>
 
@@ -30,7 +32,7 @@ QImage DecodePng(std::span<const std::byte> bytes) {
     const PngImageReleaser releaser(image);
     if ((image.format & PNG_FORMAT_FLAG_LINEAR) != 0)
         return {};
-    QImage pixels(static_cast<int>(image.width), static_cast<int>(image.height), QImage::Format_ARGB32);
+    QImage pixels = NewDecodedImage(image.width, image.height, QImage::Format_ARGB32);
     if (pixels.isNull())
         return {};
     image.format = NATIVE_ARGB32;

@@ -105,6 +105,20 @@ TEST(ImageDecoding, BrokenBytesGiveANullPicture) {
         EXPECT_TRUE(DecodeImage(Bytes(broken)).isNull()) << broken.size();
 }
 
+// A header may claim any size: the decoders keep to the limit Qt's readers keep to.
+TEST(ImageDecoding, PicturesPastTheAllocationLimitAreRefused) {
+    const int saved = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1); // MiB: 600 x 600 pixels take 1.4
+    const QImage big = Sample(QSize(600, 600));
+    const QByteArray png = Encoded(big, "PNG");
+    const QByteArray jpeg = Encoded(big.convertToFormat(QImage::Format_RGB32), "JPG");
+    EXPECT_TRUE(DecodeImage(Bytes(png)).isNull());
+    EXPECT_TRUE(DecodeImage(Bytes(jpeg)).isNull());
+    QImageReader::setAllocationLimit(saved);
+    EXPECT_EQ(DecodeImage(Bytes(png)).size(), QSize(600, 600));
+    EXPECT_EQ(DecodeImage(Bytes(jpeg)).size(), QSize(600, 600));
+}
+
 // A cut JPEG still shows what arrived, and the rest in the library's grey: as Qt's reader shows it.
 TEST(ImageDecoding, CutJpegShowsWhatArrivedAsQtDoes) {
     const QByteArray jpeg = Encoded(Sample(QSize(64, 64)).convertToFormat(QImage::Format_RGB32), "JPG", 90);
