@@ -473,14 +473,14 @@ bool CCalendarDlg::event(QEvent* event) {
     return true;
 }
 
-void CCalendarDlg::focusInEvent(QFocusEvent* event) {
-    CPNGWindow<QDialog>::focusInEvent(event);
+// Qt's own handlers repaint the whole window on every focus change (activating it, say); here only the focus
+// ring shows the focus.
+void CCalendarDlg::focusInEvent(QFocusEvent* /*event*/) {
     if (m_focusRingShown)
         update();
 }
 
-void CCalendarDlg::focusOutEvent(QFocusEvent* event) {
-    CPNGWindow<QDialog>::focusOutEvent(event);
+void CCalendarDlg::focusOutEvent(QFocusEvent* /*event*/) {
     if (m_focusRingShown)
         update();
 }

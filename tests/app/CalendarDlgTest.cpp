@@ -5,6 +5,7 @@
 #include "support/ShippedCalendar.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -177,6 +178,29 @@ TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
     Move(QPoint(600, 20)); // the title area
     EXPECT_FALSE(dialog.PrintHover());
     EXPECT_EQ(log.painted, QRegion(print));
+    dialog.removeEventFilter(&log);
+}
+
+TEST_F(CalendarDlgTest, FocusChangesRepaintOnlyWhileTheRingShows) {
+    PaintLog log;
+    dialog.installEventFilter(&log);
+    const auto focus = [&](QEvent::Type type) {
+        QFocusEvent event(type, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&dialog, &event);
+        Settle();
+    };
+    focus(QEvent::FocusOut);
+    focus(QEvent::FocusIn);
+    EXPECT_TRUE(log.painted.isEmpty());
+
+    dialog.FocusElement(HeaderElement::Print);
+    Settle();
+    log.painted = QRegion();
+    focus(QEvent::FocusOut);
+    EXPECT_FALSE(log.painted.isEmpty());
+    log.painted = QRegion();
+    focus(QEvent::FocusIn);
+    EXPECT_FALSE(log.painted.isEmpty());
     dialog.removeEventFilter(&log);
 }
 
