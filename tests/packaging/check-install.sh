@@ -29,7 +29,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 # The libraries come from dpkg-shlibdeps, with the versions it computes; the rest is what the program
 # loads or reads at run time.
 for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' 'libical3 (>= ' \
-    'libxlsxwriter4 (>= ' 'libxml2 (>= ' qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+    'libxlsxwriter4 (>= ' 'libxml2 (>= ' 'libpng16-16 (>= ' 'libjpeg62-turbo (>= ' qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qF "$dependency" <<<"$depends" || fail "dependency $dependency missing: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
