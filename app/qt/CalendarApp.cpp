@@ -2,6 +2,7 @@
 
 #include "CalendarDlg.h"
 #include "InitialPlacement.h"
+#include "SessionBusWarmUp.h"
 #include "WindowAccessible.h"
 #include "app/CalendarDocFactory.h"
 #include "data/CalendarDoc.h"
@@ -11,6 +12,7 @@
 CCalendarApp::CCalendarApp(int& argc, char** argv) : m_app(argc, argv) {}
 
 int CCalendarApp::InitInstance(const CommandLine& commandLine) {
+    const SessionBusWarmUp sessionBus;
     InstallAccessibility();
     CCalendarDlg dialog(MakeCalendarDoc(commandLine));
     if (const QScreen* screen = QGuiApplication::primaryScreen())

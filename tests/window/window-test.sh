@@ -40,6 +40,15 @@ heavy='/(tarvelo-formats|libxml2|libical|libxlsxwriter|libminizip|libcrypto)\.so
 ! grep -E "$heavy" "/proc/$app_pid/maps" || fail "the window's start loaded the formats module's libraries"
 click $CLOSE_BUTTON
 ends_with_zero "close"
+
+# --- a session bus that does not answer: the window connects to it ahead of its first frame
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" start --year 2015
+settled no_bus || fail "the window keeps changing without a session bus"
+has_color no_bus "$DAY_OFF_COLOR" || fail "no calendar without a session bus"
+click $CLOSE_BUTTON
+ends_with_zero "close without a session bus"
+pass "without a session bus the window opens and closes as always"
+
 start --year "$(date +%Y)"
 eventually same_view start this_year || fail "the first page is not this year's"
 pass "the window opens centred on this year's calendar"
