@@ -17,7 +17,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -47,12 +46,8 @@ QIcon AppIcon() {
         const QString path = QString::fromLatin1(tarvelo::kAppIconPrefix.data(),
                                                  static_cast<qsizetype>(tarvelo::kAppIconPrefix.size())) +
                              QString::number(size);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        icon.addPixmap(
-            QPixmap::fromImage(DecodeImage(std::as_bytes(std::span(bytes.constData(), bytes.size())))));
+        if (const auto bytes = ReadResource(path))
+            icon.addPixmap(QPixmap::fromImage(DecodeImage(*bytes)));
     }
     return icon;
 }

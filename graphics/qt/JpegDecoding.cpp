@@ -63,8 +63,6 @@ private:
 } // namespace
 
 QImage DecodeJpeg(std::span<const std::byte> bytes) {
-    if (bytes.empty())
-        return {};
     Decompressor decompressor;
     QImage image;
     if (!decompressor.Read(bytes, image))
