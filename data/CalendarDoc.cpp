@@ -2,6 +2,7 @@
 
 #include "DocumentObserver.h"
 #include "HolidayFile.h"
+#include "HolidayMatch.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
 #include "YearText.h"
@@ -96,7 +97,7 @@ void CCalendarDoc::SetYear(int year) {
     }
 
     for (const HolidayRecord& record : m_holidays) {
-        if (record.year != year)
+        if (record.year != year || !MatchedDayNumber(record))
             continue;
         CCalendarMonth& month = m_months[record.month - 1U];
         const DayRef ref{static_cast<std::uint16_t>(year), record.month, record.day};

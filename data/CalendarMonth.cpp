@@ -1,6 +1,7 @@
 #include "CalendarMonth.h"
 
 #include "CalendarRules.h"
+#include "HolidayMatch.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
 
@@ -60,7 +61,10 @@ void CCalendarMonth::ComputeTotals(CalendarTotals& totals) const {
     std::vector<DayMark> marks;
     const auto add = [&marks](const std::vector<DayRef>& list, bool DayMark::*flag) {
         for (const DayRef& ref : list) {
-            DayMark mark{DayNumberOf({ref.year, ref.month, ref.day}), false, false, false};
+            const std::optional<std::int32_t> dayNumber = MatchedDayNumber(ref.year, ref.month, ref.day);
+            if (!dayNumber)
+                continue;
+            DayMark mark{*dayNumber, false, false, false};
             mark.*flag = true;
             marks.push_back(mark);
         }

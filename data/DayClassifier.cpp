@@ -1,15 +1,13 @@
 #include "DayClassifier.h"
 
+#include "HolidayMatch.h"
+
 #include <algorithm>
 
 namespace {
 
 bool ByDayNumber(const DayMark& mark, std::int32_t dayNumber) {
     return mark.dayNumber < dayNumber;
-}
-
-std::int32_t DayNumberOfRecord(const HolidayRecord& record) {
-    return DayNumberOf({record.year, record.month, record.day});
 }
 
 } // namespace
@@ -46,7 +44,10 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
           std::vector<DayMark> marks;
           marks.reserve(records.size());
           for (const HolidayRecord& record : records) {
-              DayMark mark{DayNumberOfRecord(record), false, false, false};
+              const std::optional<std::int32_t> dayNumber = MatchedDayNumber(record);
+              if (!dayNumber)
+                  continue;
+              DayMark mark{*dayNumber, false, false, false};
               mark.work = record.kind == HOLIDAY_WORKDAY;
               mark.off = record.kind == HOLIDAY_DAYOFF;
               mark.shortened = record.kind == HOLIDAY_SHORTDAY;
@@ -54,10 +55,13 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
           }
           return marks;
       }()) {
-    m_records = records;
-    std::stable_sort(m_records.begin(), m_records.end(), [](const HolidayRecord& a, const HolidayRecord& b) {
-        const std::int32_t dayA = DayNumberOfRecord(a), dayB = DayNumberOfRecord(b);
-        return dayA != dayB ? dayA < dayB : a.sequence < b.sequence;
+    for (const HolidayRecord& record : records) {
+        const std::optional<std::int32_t> dayNumber = MatchedDayNumber(record);
+        if (dayNumber && !record.text.empty())
+            m_notes.push_back({*dayNumber, record.sequence, {record.kind, record.text}});
+    }
+    std::sort(m_notes.begin(), m_notes.end(), [](const DatedNote& a, const DatedNote& b) {
+        return a.dayNumber != b.dayNumber ? a.dayNumber < b.dayNumber : a.sequence < b.sequence;
     });
 }
 
@@ -89,14 +93,12 @@ DayKind DayClassifier::Classify(const CivilDate& date) const {
 
 std::vector<DayNote> DayClassifier::Notes(const CivilDate& date) const {
     const std::int32_t dayNumber = DayNumberOf(date);
-    const auto first = std::lower_bound(
-        m_records.begin(), m_records.end(), dayNumber,
-        [](const HolidayRecord& record, std::int32_t wanted) { return DayNumberOfRecord(record) < wanted; });
+    const auto first =
+        std::lower_bound(m_notes.begin(), m_notes.end(), dayNumber,
+                         [](const DatedNote& note, std::int32_t wanted) { return note.dayNumber < wanted; });
     std::vector<DayNote> notes;
-    for (auto it = first; it != m_records.end() && DayNumberOfRecord(*it) == dayNumber; ++it) {
-        if (!it->text.empty())
-            notes.push_back({it->kind, it->text});
-    }
+    for (auto it = first; it != m_notes.end() && it->dayNumber == dayNumber; ++it)
+        notes.push_back(it->note);
     return notes;
 }
 

@@ -31,7 +31,8 @@ using WeekendDays = std::array<bool, 7>;
 
 // The kind of any date, by the same rules as the month model: a regular day off stays off unless a "+"
 // record makes it working; a working weekday becomes a day off by a "-" record; a working day with a "!"
-// record is shortened. Marks of other combinations change nothing.
+// record is shortened. Marks of other combinations change nothing. A record applies to the day
+// MatchedDayNumber gives it, and a record of a date that does not exist to none.
 class DayClassifier {
 public:
     DayClassifier(); // Saturday and Sunday off, no records
@@ -44,7 +45,7 @@ public:
     // The records' descriptions of the date in the file's order; empty texts left out.
     [[nodiscard]] std::vector<DayNote> Notes(const CivilDate& date) const;
 
-    // True when the holiday file holds a record dated in `year`.
+    // True when a record of the holiday file matches a day of `year`.
     [[nodiscard]] bool HasRecordsFor(int year) const;
 
     // Marks sorted by day number, one per date.
@@ -59,7 +60,13 @@ public:
 private:
     [[nodiscard]] const DayMark* MarkOf(std::int32_t dayNumber) const;
 
+    struct DatedNote {
+        std::int32_t dayNumber = 0;
+        std::uint32_t sequence = 0;
+        DayNote note;
+    };
+
     WeekendDays m_weekend{};
     std::vector<DayMark> m_marks;
-    HolidayList m_records; // for the notes, in date order
+    std::vector<DatedNote> m_notes; // by date, then in the file's order
 };

@@ -4,6 +4,7 @@
 #include "CalendarRules.h"
 #include "FileChunks.h"
 #include "HolidayFile.h"
+#include "HolidayMatch.h"
 #include "LineSplitter.h"
 #include "TextDecoding.h"
 #include "Translate.h"
@@ -208,7 +209,7 @@ private:
         }
         const std::string text = Printable(DecodeLinePart(bytes, parsed.description));
         const std::string weekdayName =
-            parsed.day > DaysInMonth(parsed.year, parsed.month)
+            !MatchedDayNumber(parsed.year, parsed.month, parsed.day)
                 ? std::string()
                 : WeekdayName(WeekdayOf(parsed.year, parsed.month, parsed.day) - 1);
         verdict.meaning = TrArgs("{1} on {2}", {HolidayKindName(parsed.kind), date});

@@ -90,16 +90,8 @@ std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
                                   MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ",
                                   Number(month.m_year), u" г.\n", KindText(month, day)});
 
-    std::vector<const HolidayRecord*> records;
-    for (const HolidayRecord& record : doc.m_holidays) {
-        if (record.year == month.m_year && record.month == month.m_month && record.day == day &&
-            !record.text.empty())
-            records.push_back(&record);
-    }
-    std::sort(records.begin(), records.end(),
-              [](const HolidayRecord* a, const HolidayRecord* b) { return a->sequence < b->sequence; });
-    for (const HolidayRecord* record : records)
-        text.append(Concat({u"\n", record->text}));
+    for (const DayNote& note : doc.Days().Notes({month.m_year, month.m_month, day}))
+        text.append(Concat({u"\n", note.text}));
     return text;
 }
 

@@ -1,7 +1,9 @@
 #include "data/DayClassifier.h"
 
 #include "data/HolidayFile.h"
+#include "data/HolidayMatch.h"
 #include "support/ShippedCalendar.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,80 @@ TEST(DayClassifier, AgreesWithTheDocumentsMonthsOnShippedData) {
     }
     EXPECT_EQ(doc.Days().Classify({2025, 11, 1}), DayKind::Short);
     EXPECT_EQ(doc.Days().Notes({2025, 11, 1}).size(), 2u);
+}
+
+// The one rule: a record whose date does not exist is kept but matches no day. Day arithmetic on such a
+// date rolls it into the next month, onto a real day, which must keep its own kind.
+TEST(HolidayMatch, OnlyDatesThatExistMatchADay) {
+    const struct {
+        int year, month, day;
+        bool exists;
+    } cases[] = {
+        {2015, 2, 28, true},  {2015, 2, 29, false}, {2016, 2, 29, true},   {2000, 2, 29, true},
+        {2100, 2, 29, false}, {2015, 2, 30, false}, {2015, 2, 31, false},  {2015, 4, 31, false},
+        {2015, 6, 31, false}, {2015, 9, 31, false}, {2015, 11, 31, false}, {2015, 12, 31, true},
+        {2015, 1, 0, false},  {2015, 0, 1, false},  {2015, 13, 1, false},  {2199, 12, 31, true},
+    };
+    for (const auto& c : cases) {
+        const auto matched = MatchedDayNumber(c.year, c.month, c.day);
+        ASSERT_EQ(matched.has_value(), c.exists) << c.day << '.' << c.month << '.' << c.year;
+        if (matched) {
+            EXPECT_EQ(DateOfDayNumber(*matched), (CivilDate{c.year, c.month, c.day}));
+        }
+    }
+}
+
+// Each impossible date below would land on the first day of the next month; the classifier, the month
+// grids the window paints, the year's table and the month's own count all leave that day alone.
+constexpr const char* IMPOSSIBLE_2015 = "SAT=1\nSUN=1\n"
+                                        "-30.02.2015 x\n"
+                                        "! 31. 2.2015 y\n"
+                                        "+29.02.2015 w\n"
+                                        "-31.04.2015 z\n"
+                                        "!31.06.2015\n"
+                                        "-31.09.2015\n"
+                                        "-31.11.2015 v\n";
+
+TEST(DayClassifier, ImpossibleDatesMatchNoDayOnAnyPath) {
+    const struct {
+        CivilDate date;
+        DayKind kind;
+    } landing[] = {
+        {{2015, 3, 1}, DayKind::Weekend}, {{2015, 3, 2}, DayKind::Work}, {{2015, 3, 3}, DayKind::Work},
+        {{2015, 5, 1}, DayKind::Work},    {{2015, 7, 1}, DayKind::Work}, {{2015, 10, 1}, DayKind::Work},
+        {{2015, 12, 1}, DayKind::Work},
+    };
+    const DayClassifier days = FixtureDays(IMPOSSIBLE_2015);
+    EXPECT_TRUE(days.Marks().empty());
+    EXPECT_FALSE(days.HasRecordsFor(2015));
+
+    const TempDir dir;
+    DocumentSetup setup;
+    setup.holidayFile = dir.Write("holidays.txt", IMPOSSIBLE_2015);
+    setup.currentYear = 2015;
+    const CCalendarDoc doc(setup);
+    EXPECT_EQ(doc.m_holidays.size(), 7u); // kept, for the checker and the year range
+    for (const auto& [date, kind] : landing) {
+        SCOPED_TRACE(std::to_string(date.month) + '/' + std::to_string(date.day));
+        EXPECT_EQ(DayKindName(days.Classify(date)), DayKindName(kind));
+        EXPECT_EQ(DayKindName(doc.Days().Classify(date)), DayKindName(kind));
+        EXPECT_TRUE(days.Notes(date).empty());
+        const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(date.month - 1)];
+        EXPECT_EQ(month.IsDayOff(month.ColumnOf(date.day), date.day), kind == DayKind::Weekend);
+        EXPECT_FALSE(month.IsShortDay(date.day));
+    }
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].shortDays, 0);
+    EXPECT_EQ(doc.m_totals[2].workingDays, 22); // March
+
+    // A month's lists filled by hand count only the dates the month has.
+    CCalendarMonth march;
+    march.SetMonth(3, 2015);
+    march.m_weekend = {0, 0, 0, 0, 0, 1, 1};
+    march.m_offDays = {{2015, 3, 32}, {2015, 3, 0}, {2015, 3, 2}};
+    CalendarTotals totals;
+    march.ComputeTotals(totals);
+    EXPECT_EQ(totals.workingDays, 21);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "data/CalendarDoc.h"
 #include "page/PageHitTest.h"
 #include "support/ShippedCalendar.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,18 @@ TEST(PageTooltips, DayKindsAndDescriptions) {
               u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый "
               u"предпраздничный\nрабочий день по переносу\nпредпраздничный день, на час "
               u"короче");
+}
+
+// 30 February matches no day: 2 March neither takes its kind nor its description (the view's accessible
+// names are these texts too).
+TEST(PageTooltips, ImpossibleDateLendsNothingToTheNextMonth) {
+    const TempDir dir;
+    DocumentSetup setup;
+    setup.holidayFile = dir.Write("holidays.txt", "SAT=1\nSUN=1\n-30.02.2015 x\n-03.03.2015 y\n");
+    setup.currentYear = 2015;
+    const CCalendarDoc doc(setup);
+    EXPECT_EQ(DayTooltip(doc, 2, 2), u"понедельник, 2 марта 2015 г.\nрабочий день");
+    EXPECT_EQ(DayTooltip(doc, 2, 3), u"вторник, 3 марта 2015 г.\nпраздничный/нерабочий день\ny");
 }
 
 TEST(PageTooltips, RowShowsHowItsHoursWereMade) {
