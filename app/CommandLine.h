@@ -36,6 +36,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> into; // --into HOLIDAYS
     bool replace = false;                      // --replace
     bool dryRun = false;                       // --dry-run
+
+    bool operator==(const CommandLine&) const = default;
 };
 
 struct ParsedCommandLine {

@@ -8,6 +8,11 @@
 // Messages of the Qt-free layers go through GNU gettext in this domain; the English text is the key.
 inline constexpr const char* TEXT_DOMAIN = "tarvelo";
 
+// Marks a message kept in a table for xgettext; Tr translates it where it is used.
+[[nodiscard]] constexpr const char* TrNoop(const char* msgid) {
+    return msgid;
+}
+
 // The message in the user's language, or the English text itself when there is no translation.
 [[nodiscard]] std::string Tr(const char* msgid);
 

@@ -9,6 +9,8 @@ enum class ExportPageSize { A4, Letter, A3 };
 struct PdfExportOptions {
     ExportPageSize pageSize = ExportPageSize::A4;
     bool landscape = false;
+
+    bool operator==(const PdfExportOptions&) const = default;
 };
 
 struct PngExportOptions {
@@ -16,4 +18,6 @@ struct PngExportOptions {
     int height = 780;
     int scale = 1; // device pixels per logical pixel (2 for HiDPI)
     DisplayMode displayMode = DISPLAY_CALENDAR;
+
+    bool operator==(const PngExportOptions&) const = default;
 };

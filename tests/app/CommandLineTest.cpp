@@ -119,6 +119,81 @@ TEST(CommandLine, DaysWorkbookAndCsvStyleOptions) {
     }
 }
 
+// Options come in any order: the free words belong to the command wherever they stand, and an optional value
+// is never taken from an option.
+TEST(CommandLine, AnyOrderMeansTheSame) {
+    const std::vector<std::vector<std::vector<std::string>>> orders = {
+        {{"--check", "f.txt", "--problems"},
+         {"--check", "--problems", "f.txt"},
+         {"--problems", "--check", "f.txt"},
+         {"f.txt", "--problems", "--check"},
+         {"--check=f.txt", "--problems"}},
+        {{"--table", "--year", "2015"}, {"--year", "2015", "--table"}, {"--year=2015", "--table"}},
+        {{"--norm", "01.01.2015", "31.01.2015", "--except", "05.01.2015..06.01.2015", "--csv"},
+         {"--csv", "--norm", "01.01.2015", "--except", "05.01.2015..06.01.2015", "31.01.2015"},
+         {"--except=05.01.2015..06.01.2015", "01.01.2015", "31.01.2015", "--csv", "--norm"}},
+        {{"--days", "01.01.2015", "31.01.2015", "--format", "json", "--output", "d.json"},
+         {"--format", "json", "--days", "01.01.2015", "--output", "d.json", "31.01.2015"}},
+        {{"--import", "c.csv", "--into", "h.txt", "--dry-run"},
+         {"--dry-run", "--into", "h.txt", "--import", "c.csv"}},
+        {{"--pdf", "p.pdf", "--landscape", "--page-size", "A3"},
+         {"--page-size", "A3", "--landscape", "--pdf", "p.pdf"}},
+        {{"--table", "--csv", "--csv-sep", ";", "--decimal-comma"},
+         {"--decimal-comma", "--csv-sep", ";", "--csv", "--table"}},
+    };
+    for (const auto& group : orders) {
+        const auto usual = ParseCommandLine(group.front());
+        ASSERT_TRUE(usual.commandLine) << group.front().front() << ": " << usual.error;
+        for (const auto& args : group) {
+            const auto parsed = ParseCommandLine(args);
+            ASSERT_TRUE(parsed.commandLine) << args.front() << ": " << parsed.error;
+            EXPECT_TRUE(*parsed.commandLine == *usual.commandLine) << args.front() << " " << args.back();
+        }
+    }
+}
+
+// --check takes a following word as its FILE only when the word is not an option; "-" is a file name.
+TEST(CommandLine, OptionalFileNeverTakesAnOption) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::filesystem::path> holidays;
+        bool problemsOnly;
+    } cases[] = {
+        {{"--check", "--problems"}, std::nullopt, true},
+        {{"--check", "-"}, "-", false},
+        {{"--check", "--holidays", "h.txt"}, "h.txt", false},
+        {{"--holidays", "h.txt", "--problems", "--check"}, "h.txt", true},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseCommandLine(c.args);
+        ASSERT_TRUE(parsed.commandLine) << c.args.back() << ": " << parsed.error;
+        EXPECT_EQ(parsed.commandLine->command, Command::Check);
+        EXPECT_EQ(parsed.commandLine->holidays, c.holidays) << c.args.back();
+        EXPECT_EQ(parsed.commandLine->problemsOnly, c.problemsOnly);
+    }
+}
+
+// The free words a command cannot take, and the file named twice, are refused with the word that is too many.
+TEST(CommandLine, FreeWordsBeyondTheCommand) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--check", "a.txt", "b.txt"}, "unexpected argument \"b.txt\""},
+        {{"--check=a.txt", "b.txt"}, "unexpected argument \"b.txt\""},
+        {{"--norm", "01.01.2015", "02.01.2015", "03.01.2015"}, "unexpected argument \"03.01.2015\""},
+        {{"--csv", "01.01.2015", "--norm"}, "--norm needs two dates, FROM and TO"},
+        {{"--days", "--format", "json", "01.01.2015"}, "--days needs both FROM and TO, or neither"},
+        {{"2015", "--table"}, "unexpected argument \"2015\""},
+        {{"holidays.txt"}, "unexpected argument \"holidays.txt\""},
+        {{"--check", "-x"}, "unknown option -x"},
+        {{"--holidays", "a.txt", "--check", "b.txt"}, "the holiday file is given twice"},
+        {{"--check", "b.txt", "--holidays", "a.txt"}, "the holiday file is given twice"},
+    };
+    for (const auto& [args, error] : cases) {
+        const auto parsed = ParseCommandLine(args);
+        EXPECT_FALSE(parsed.commandLine) << args.front();
+        EXPECT_EQ(parsed.error, error) << args.front();
+    }
+}
+
 TEST(CommandLine, YearBoundsAreInclusive) {
     EXPECT_EQ(ParseCommandLine({"--table", "--year=1900"}).commandLine->year, 1900);
     EXPECT_EQ(ParseCommandLine({"--table", "--year=3000"}).commandLine->year, 3000);

@@ -1,0 +1,266 @@
+#include "OptionTable.h"
+
+#include "data/Translate.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+using Command = CommandLine::Command;
+
+constexpr CommandSet SHOWS_YEAR = {Command::Table, Command::Window, Command::Pdf,
+                                   Command::Png,   Command::Days,   Command::Xlsx};
+constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
+                                       Command::Days,  Command::Xlsx,   Command::Check, Command::Norm};
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// One word an option accepts and what it means; `listed` is how the error lists it, empty for a synonym.
+template <class T>
+struct Choice {
+    std::string_view word;
+    T value;
+    std::string_view listed;
+
+    constexpr Choice(std::string_view w, T v) : Choice(w, v, w) {}
+    constexpr Choice(std::string_view w, T v, std::string_view l) : word(w), value(v), listed(l) {}
+};
+
+// The value of the option `name` among `choices`, or the error listing them: "--mode is calendar or hours".
+template <class T, std::size_t N>
+std::string ParseChoice(const OptionUse& use, const Choice<T> (&choices)[N], T& out) {
+    const std::string& text = use.words.front();
+    for (const auto& choice : choices) {
+        if (text == choice.word) {
+            out = choice.value;
+            return {};
+        }
+    }
+    std::vector<std::string_view> listed;
+    for (const auto& choice : choices) {
+        if (!choice.listed.empty())
+            listed.push_back(choice.listed);
+    }
+    std::string offered(listed.front());
+    for (std::size_t i = 1; i < listed.size(); ++i)
+        offered += (i + 1 == listed.size() ? " " + Tr("or") + " " : ", ") + std::string(listed[i]);
+    return TrArgs("{1} is {2}, not \"{3}\"", {use.name, offered, text});
+}
+
+std::string ParseYear(const OptionUse& use, CommandLine& line) {
+    const std::string& text = use.words.front();
+    const auto year = ParseInt(text);
+    if (!year)
+        return TrArgs("--year needs a whole number, not \"{1}\"", {text});
+    if (*year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
+        return TrArgs("--year {1} is outside {2}..{3}",
+                      {text, std::to_string(MIN_COMMAND_LINE_YEAR), std::to_string(MAX_COMMAND_LINE_YEAR)});
+    line.year = *year;
+    return {};
+}
+
+// --holidays FILE and --check FILE name the same file: once.
+std::string SetHolidayFile(const OptionUse& use, CommandLine& line) {
+    if (use.words.empty())
+        return {};
+    if (line.holidays)
+        return Tr("the holiday file is given twice");
+    line.holidays = use.words.front();
+    return {};
+}
+
+std::string SetOutput(const OptionUse& use, CommandLine& line) {
+    line.output = use.words.front();
+    return {};
+}
+
+std::string ParseSize(const OptionUse& use, CommandLine& line) {
+    const std::string& text = use.words.front();
+    const auto x = text.find('x');
+    const auto width = x == std::string::npos ? std::nullopt : ParseInt(text.substr(0, x));
+    const auto height = x == std::string::npos ? std::nullopt : ParseInt(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > MAX_PICTURE_SIDE ||
+        *height > MAX_PICTURE_SIDE)
+        return TrArgs("--size needs WIDTHxHEIGHT in pixels, 1..{1}, not \"{2}\"",
+                      {std::to_string(MAX_PICTURE_SIDE), text});
+    line.png.width = *width;
+    line.png.height = *height;
+    return {};
+}
+
+std::string ParseScale(const OptionUse& use, CommandLine& line) {
+    const std::string& text = use.words.front();
+    const auto scale = ParseInt(text);
+    if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
+        return TrArgs("--scale is a whole number 1..{1}, not \"{2}\"",
+                      {std::to_string(MAX_PICTURE_SCALE), text});
+    line.png.scale = *scale;
+    return {};
+}
+
+std::string CheckPictureSize(const OptionUse&, CommandLine& line) {
+    const auto pixels =
+        static_cast<long long>(line.png.width) * line.png.height * line.png.scale * line.png.scale;
+    if (pixels > MAX_PICTURE_PIXELS)
+        return TrArgs("the picture of {1} pixels (--size times --scale squared) is over the limit of {2}",
+                      {std::to_string(pixels), std::to_string(MAX_PICTURE_PIXELS)});
+    return {};
+}
+
+constexpr Choice<char> CSV_SEPARATORS[] = {
+    {",", ',', "','"}, {";", ';', "';'"}, {"tab", '\t'}, {"\t", '\t', ""}};
+constexpr Choice<CommandLine::DaysFormat> DAYS_FORMATS[] = {{"csv", CommandLine::DaysFormat::Csv},
+                                                            {"json", CommandLine::DaysFormat::Json},
+                                                            {"ics", CommandLine::DaysFormat::Ics},
+                                                            {"xml", CommandLine::DaysFormat::Xml}};
+constexpr Choice<ExportPageSize> PAGE_SIZES[] = {
+    {"A4", ExportPageSize::A4}, {"Letter", ExportPageSize::Letter}, {"A3", ExportPageSize::A3}};
+constexpr Choice<DisplayMode> DISPLAY_MODES[] = {{"calendar", DISPLAY_CALENDAR}, {"hours", DISPLAY_HOURS}};
+
+// A handler that stores nothing but the flag.
+template <bool CommandLine::*Flag>
+std::string SetFlag(const OptionUse&, CommandLine& line) {
+    line.*Flag = true;
+    return {};
+}
+
+// clang-format off
+constexpr OptionSpec OPTIONS[] = {
+    {.name = "--table", .command = Command::Table,
+     .synopsis = TrNoop("--table [--year Y] [--holidays FILE] [--csv [--csv-sep SEP] [--decimal-comma]]"),
+     .help = TrNoop("print the days-and-hours table of year Y (default: this year)")},
+    {.name = "--week-hours", .value = OptionValue::Text,
+     .commands = {Command::Table, Command::Norm, Command::Xlsx},
+     .misplaced = TrNoop("--week-hours goes with --table, --norm or --xlsx"),
+     .apply = [](const OptionUse& use, CommandLine& line) { line.weekHours = use.words.front(); return std::string(); },
+     .synopsis = TrNoop("--table ... --week-hours LIST"),
+     .help = TrNoop("the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)")},
+    {.name = "--norm", .value = OptionValue::TwoFreeWords, .command = Command::Norm,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         line.normDates = use.words;
+         return use.words.size() == 2 ? std::string() : Tr("--norm needs two dates, FROM and TO");
+     },
+     .synopsis = TrNoop("--norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]"),
+     .help = TrNoop("the norms of any period, both ends included, without the --except\n"
+                    "ranges; dates as DD.MM.YYYY or YYYY-MM-DD")},
+    {.name = "--except", .value = OptionValue::Text, .commands = {Command::Norm},
+     .misplaced = TrNoop("--except goes with --norm"), .repeatable = true,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         line.exceptions.push_back(use.words.front());
+         return std::string();
+     }},
+    {.name = "--days", .value = OptionValue::TwoFreeWords, .command = Command::Days,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         line.daysDates = use.words;
+         return use.words.size() == 1 ? Tr("--days needs both FROM and TO, or neither") : std::string();
+     },
+     .check = [](const OptionUse&, CommandLine& line) {
+         return line.year && !line.daysDates.empty() ? Tr("--days takes --year or FROM TO, not both") : std::string();
+     },
+     .synopsis = TrNoop("--days [--year Y | FROM TO] [--format csv|json|ics|xml] [--output FILE]"),
+     .help = TrNoop("list every day of year Y, or of FROM to TO (both included), for\n"
+                    "spreadsheets, calendar programs and other tools")},
+    {.name = "--format", .value = OptionValue::Text, .commands = {Command::Days},
+     .misplaced = TrNoop("--format and --output go with --days"),
+     .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, DAYS_FORMATS, line.daysFormat); },
+     .check = [](const OptionUse&, CommandLine& line) {
+         return line.daysFormat == CommandLine::DaysFormat::Xml && !line.daysDates.empty()
+                    ? Tr("--format xml writes whole years: give --year instead of FROM TO")
+                    : std::string();
+     }},
+    {.name = "--output", .value = OptionValue::File, .commands = {Command::Days},
+     .misplaced = TrNoop("--format and --output go with --days"), .apply = SetOutput},
+    {.name = "--xlsx", .value = OptionValue::File, .command = Command::Xlsx, .apply = SetOutput,
+     .synopsis = TrNoop("--xlsx FILE [--year Y] [--week-hours LIST]"),
+     .help = TrNoop("write the days-and-hours table and the days of year Y as a workbook")},
+    {.name = "--check", .value = OptionValue::OptionalFile, .command = Command::Check, .apply = SetHolidayFile,
+     .synopsis = TrNoop("--check [FILE] [--problems]"),
+     .help = TrNoop("explain line by line how the holiday file (or FILE) is read;\n"
+                    "with --problems only the lines with problems, and the summary")},
+    {.name = "--problems", .commands = {Command::Check}, .misplaced = TrNoop("--problems goes with --check"),
+     .apply = SetFlag<&CommandLine::problemsOnly>},
+    {.name = "--pdf", .value = OptionValue::File, .command = Command::Pdf, .apply = SetOutput,
+     .synopsis = TrNoop("--pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]"),
+     .help = TrNoop("write the printed page of year Y as a PDF")},
+    {.name = "--page-size", .value = OptionValue::Text, .commands = {Command::Pdf},
+     .misplaced = TrNoop("--page-size and --landscape go with --pdf"),
+     .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, PAGE_SIZES, line.pdf.pageSize); }},
+    {.name = "--landscape", .commands = {Command::Pdf},
+     .misplaced = TrNoop("--page-size and --landscape go with --pdf"),
+     .apply = [](const OptionUse&, CommandLine& line) { line.pdf.landscape = true; return std::string(); }},
+    {.name = "--png", .value = OptionValue::File, .command = Command::Png, .apply = SetOutput,
+     .check = CheckPictureSize,
+     .synopsis = TrNoop("--png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]"),
+     .help = TrNoop("write the view's picture (default {1}x{2}, scale {3}; 2 for HiDPI;\n"
+                    "at most {4} pixels in all)")},
+    {.name = "--mode", .value = OptionValue::Text, .commands = {Command::Png},
+     .misplaced = TrNoop("--mode, --size and --scale go with --png"),
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         return ParseChoice(use, DISPLAY_MODES, line.png.displayMode);
+     }},
+    {.name = "--size", .value = OptionValue::Text, .commands = {Command::Png},
+     .misplaced = TrNoop("--mode, --size and --scale go with --png"), .apply = ParseSize},
+    {.name = "--scale", .value = OptionValue::Text, .commands = {Command::Png},
+     .misplaced = TrNoop("--mode, --size and --scale go with --png"), .apply = ParseScale},
+    {.name = "--import", .value = OptionValue::File, .command = Command::Import,
+     .apply = [](const OptionUse& use, CommandLine& line) { line.importFile = use.words.front(); return std::string(); },
+     .synopsis = TrNoop("--import FILE [--into HOLIDAYS] [--replace] [--dry-run]"),
+     .help = TrNoop("add the years of a production calendar (XML or CSV open data) to the\n"
+                    "holiday file; --replace replaces years it has, --dry-run only shows")},
+    {.name = "--into", .value = OptionValue::File, .commands = {Command::Import},
+     .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
+     .apply = [](const OptionUse& use, CommandLine& line) { line.into = use.words.front(); return std::string(); }},
+    {.name = "--replace", .commands = {Command::Import},
+     .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
+     .apply = SetFlag<&CommandLine::replace>},
+    {.name = "--dry-run", .commands = {Command::Import},
+     .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
+     .apply = SetFlag<&CommandLine::dryRun>},
+    {.name = "--holidays", .value = OptionValue::File, .commands = READS_HOLIDAYS,
+     .misplaced = TrNoop("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"),
+     .apply = SetHolidayFile,
+     .synopsis = TrNoop("--holidays FILE"), .help = TrNoop("read FILE instead of looking for holidays.txt")},
+    {.name = "--year", .value = OptionValue::Text, .commands = SHOWS_YEAR,
+     .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png or the window"),
+     .apply = ParseYear,
+     .synopsis = TrNoop("--year Y"), .help = TrNoop("the year to show, 1900..3000")},
+    {.name = "--csv", .commands = {Command::Table, Command::Norm},
+     .misplaced = TrNoop("--csv goes with --table or --norm"), .apply = SetFlag<&CommandLine::csv>,
+     .synopsis = TrNoop("--csv"), .help = TrNoop("print the table or the norms as comma-separated values")},
+    {.name = "--csv-sep", .value = OptionValue::Text, .commands = {Command::Table}, .needs = "--csv",
+     .misplaced = TrNoop("--csv-sep and --decimal-comma go with --table --csv"),
+     .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, CSV_SEPARATORS, line.csvSeparator); },
+     .synopsis = TrNoop("--csv-sep SEP"),
+     .help = TrNoop("with --table --csv: separate the values with SEP: ',' (default), ';' or tab")},
+    {.name = "--decimal-comma", .commands = {Command::Table}, .needs = "--csv",
+     .misplaced = TrNoop("--csv-sep and --decimal-comma go with --table --csv"),
+     .apply = SetFlag<&CommandLine::decimalComma>,
+     .synopsis = TrNoop("--decimal-comma"),
+     .help = TrNoop("with --table --csv: hours with a decimal comma, as Russian spreadsheets\nexpect")},
+    {.name = "--help", .alias = "-h", .command = Command::Help,
+     .synopsis = TrNoop("-h, --help"), .help = TrNoop("show this help")},
+    {.name = "--version", .command = Command::Version,
+     .synopsis = TrNoop("--version"), .help = TrNoop("show the version")},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const OptionSpec> OptionTable() {
+    return OPTIONS;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : OPTIONS) {
+        if (name == spec.name || (!spec.alias.empty() && name == spec.alias))
+            return &spec;
+    }
+    return nullptr;
+}
