@@ -82,11 +82,12 @@ TEST(ImportCommand, RoundTripGivesTheNormsTheCsvStates) {
     }
 }
 
+// The new file would start from the shipped one, which holds 2027 already.
 TEST(ImportCommand, DryRunShowsTheLinesAndWritesNothing) {
     const TempDir dir;
     const fs::path target = dir.Path() / "new" / "holidays.txt";
-    const CommandRun run = RunArgs(
-        {"--import", (FIXTURES / "calendar-2027.xml").string(), "--into", target.string(), "--dry-run"});
+    const CommandRun run = RunArgs({"--import", (FIXTURES / "calendar-2027.xml").string(), "--into",
+                                    target.string(), "--dry-run", "--replace"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\n+20.02.2027 рабочий день по переносу\n!20.02.2027 "), std::string::npos)
         << run.out;

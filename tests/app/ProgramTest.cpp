@@ -348,7 +348,7 @@ TEST(Program, FormatLibrariesAreLoadedOnlyWhenACommandNeedsThem) {
         {{"--days", "--format", "ics", "--year", "2015"}, true},
         {{"--days", "--format", "xml", "--year", "2015"}, true},
         {{"--xlsx", (home.Path() / "out.xlsx").string()}, true},
-        {{"--import", CALENDAR, "--dry-run"}, true},
+        {{"--import", CALENDAR, "--dry-run", "--replace"}, true}, // the shipped file holds 2027
     };
     for (const auto& [args, needed] : cases) {
         SCOPED_TRACE(Describe(args));

@@ -80,8 +80,8 @@ grep -q "2015 год.*1921.6  *983.0$" <<<"$out" || fail "text table's year row:
 # --- a year without records is computed and named on stderr; stdout stays the same
 run --norm 01.12.2026 31.01.2029 --csv
 [ "$status" -eq 0 ] || fail "years without records: exit $status"
-[ "$(wc -l <<<"$err")" -eq 1 ] && [[ "$err" == *"2027–2029"* ]] || fail "years without records: stderr $err"
-[ "$(tail -n1 <<<"$out")" == "2026-12-01,2029-01-31,793,566,227,0,4528.0,4075.2,2716.8" ] ||
+[ "$(wc -l <<<"$err")" -eq 1 ] && [[ "$err" == *"2028–2029"* ]] || fail "years without records: stderr $err"
+[ "$(tail -n1 <<<"$out")" == "2026-12-01,2029-01-31,793,552,241,4,4412.0,3970.4,2645.6" ] ||
     fail "years without records: $out"
 
 # --- bad input: one line on stderr, nothing on stdout, exit status 2

@@ -63,20 +63,49 @@ TEST(CalendarDoc, NoFileGivesFiveDayWeekAndDefaultRange) {
     ExpectTotals(doc.m_totals[ROW_YEAR], 365, 261, 104, 2088, 1879.2, 1252.8);
 }
 
-// Official 2015 norms of the five-day week (source: the 2015 production calendar of the Russian Federation).
-TEST(CalendarDoc, ShippedData2015MatchesOfficialNorms) {
+// The published norms of the five-day week: 2015 from the year's production calendar, 2027 from the decree
+// on moving days off in 2027 and art. 112 of the Labour Code.
+TEST(CalendarDoc, ShippedDataMatchesPublishedNorms) {
+    const struct {
+        int year;
+        std::array<int, 12> workingDays;
+        std::array<double, 12> hours40;
+        int yearWorkingDays;
+        double yearHours40, yearHours36, yearHours24;
+    } years[] = {
+        {2015,
+         {15, 19, 21, 22, 18, 21, 23, 21, 22, 22, 20, 23},
+         {120, 152, 168, 175, 143, 167, 184, 168, 176, 176, 159, 183},
+         247,
+         1971,
+         1773.4,
+         1180.6},
+        {2027,
+         {15, 19, 22, 22, 19, 21, 22, 22, 22, 21, 20, 22},
+         {120, 151, 176, 175, 152, 167, 176, 176, 176, 168, 159, 176},
+         247,
+         1972,
+         1774.4,
+         1181.6},
+    };
     CCalendarDoc doc(FileSetup(SHIPPED));
-    const int workingDays[12] = {15, 19, 21, 22, 18, 21, 23, 21, 22, 22, 20, 23};
-    const int hours40[12] = {120, 152, 168, 175, 143, 167, 184, 168, 176, 176, 159, 183};
-    for (int i = 0; i < 12; ++i) {
-        const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(i))];
-        EXPECT_EQ(t.workingDays, workingDays[i]) << "month " << i + 1;
-        EXPECT_DOUBLE_EQ(t.hours40, hours40[i]) << "month " << i + 1;
+    for (const auto& y : years) {
+        SCOPED_TRACE(y.year);
+        doc.SetYear(y.year);
+        for (int i = 0; i < 12; ++i) {
+            const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(i))];
+            EXPECT_EQ(t.workingDays, y.workingDays[static_cast<std::size_t>(i)]) << "month " << i + 1;
+            EXPECT_DOUBLE_EQ(t.hours40, y.hours40[static_cast<std::size_t>(i)]) << "month " << i + 1;
+        }
+        const int calendarDays = IsLeapYear(y.year) ? 366 : 365;
+        ExpectTotals(doc.m_totals[ROW_YEAR], calendarDays, y.yearWorkingDays,
+                     calendarDays - y.yearWorkingDays, y.yearHours40, y.yearHours36, y.yearHours24);
+        EXPECT_TRUE(HolidayDataWarning(doc).empty());
     }
+    doc.SetYear(2015);
     ExpectTotals(doc.m_totals[ROW_Q1], 90, 55, 35, 440, 396.0, 264.0);
-    ExpectTotals(doc.m_totals[ROW_YEAR], 365, 247, 118, 1971, 1773.4, 1180.6);
     EXPECT_EQ(doc.m_minYear, 2010);
-    EXPECT_EQ(doc.m_maxYear, 2026);
+    EXPECT_EQ(doc.m_maxYear, 2027);
 }
 
 TEST(CalendarDoc, SumsAreConsistentForEveryShippedYear) {
@@ -233,10 +262,10 @@ TEST(CalendarDoc, OfferedYears) {
         EXPECT_EQ(range.first, c.first);
         EXPECT_EQ(range.last, c.last) << c.currentYear;
     }
-    CCalendarDoc doc(FileSetup(SHIPPED, 2026));
-    EXPECT_EQ(doc.m_maxYear, 2027);
-    doc.SetYear(2027);
-    EXPECT_EQ(HolidayDataWarning(doc), "No holiday data for 2027: only weekends are counted");
+    CCalendarDoc doc(FileSetup(SHIPPED, 2027));
+    EXPECT_EQ(doc.m_maxYear, 2028);
+    doc.SetYear(2028);
+    EXPECT_EQ(HolidayDataWarning(doc), "No holiday data for 2028: only weekends are counted");
 }
 
 TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {

@@ -16,7 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path SHIPPED = fs::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt";
+// The shipped file as it was before it carried 2027, the year the fixtures bring.
+std::string ShippedBefore2027() {
+    const std::string shipped = ReadBytes(fs::path(TARVELO_SOURCE_DIR) / "resources" / "holidays.txt");
+    return shipped.substr(0, shipped.find("# 2027:"));
+}
 
 // A home of our own: the user's data folder, and a system folder with the shipped file in it.
 struct Home {
@@ -24,7 +28,7 @@ struct Home {
     LookupEnvironment environment;
 
     Home() {
-        dir.Write("system/Tarvelo/holidays.txt", ReadBytes(SHIPPED));
+        dir.Write("system/Tarvelo/holidays.txt", ShippedBefore2027());
         const fs::path root = dir.Path();
         environment.getEnv = [root](const char* name) -> std::optional<std::string> {
             const std::string variable = name;
@@ -58,7 +62,7 @@ TEST(HolidayImport, CreatesTheUserFileFromTheShippedOne) {
     ASSERT_FALSE(ApplyImport(prepared));
 
     const std::string written = ReadBytes(home.UserFile());
-    const std::string shipped = ReadBytes(SHIPPED);
+    const std::string shipped = ShippedBefore2027();
     EXPECT_EQ(written.substr(0, shipped.size()), shipped);
     EXPECT_TRUE(HasLine(written, "-31.12.2027 перенесённый выходной день (с 03.01)"));
     EXPECT_FALSE(fs::exists(home.UserFile().string() + ".bak")); // nothing was there before
