@@ -1,0 +1,77 @@
+#include "data/MessageText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(MessageText, EscapesWhatCouldForgeALineOrDriveTheTerminal) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"01.01.2026", "01.01.2026"},
+        {"Новый год", "Новый год"},
+        {"a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"01.01.2026\ntarvelo: forged", "01.01.2026\\ntarvelo: forged"},
+        {"\x1b[31mred\x1b[0m", "\\x1B[31mred\\x1B[0m"},
+        {"nul\0here"s, "nul\\x00here"},
+        {"del\x7f", "del\\x7F"},
+        {"c1\xc2\x85next", "c1\\u0085next"},                    // NEL, a line break to some terminals
+        {"ls\xe2\x80\xa8ps\xe2\x80\xa9", "ls\\u2028ps\\u2029"}, // line and paragraph separators
+        {"\xe2\x80\xae"
+         "evil",
+         "\\u202Eevil"}, // right-to-left override
+        {"\xe2\x81\xa6"
+         "x\xe2\x81\xa9",
+         "\\u2066x\\u2069"}, // isolates
+        {"cp1251 \xcd\xee\xe2\xfb\xe9", "cp1251 \\xCD\\xEE\\xE2\\xFB\\xE9"},
+        {"cut \xd0", "cut \\xD0"}, // a character cut short
+        {"\xc0\xaf"
+         " overlong",
+         "\\xC0\\xAF overlong"}, // an overlong slash
+        {"\xed\xa0\x80 surrogate", "\\xED\\xA0\\x80 surrogate"},
+        {"\xf4\x90\x80\x80 past", "\\xF4\\x90\\x80\\x80 past"}, // past U+10FFFF
+        {"emoji 😀 stays", "emoji 😀 stays"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageText(c.in), c.out) << c.out;
+}
+
+TEST(MessageText, CutsLongTextOnACharacterBoundary) {
+    const struct {
+        std::string in;
+        std::size_t limit;
+        std::string out;
+    } cases[] = {
+        {"abcdef", 6, "abcdef"},
+        {"abcdefg", 6, "abcdef…"},
+        {"ааааа", 5, "аа…"},  // two-byte letters are never split
+        {"ab\ncd", 3, "ab…"}, // nor an escape
+        {std::string(100000, '\n'), 10, "\\n\\n\\n\\n\\n…"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MessageText(c.in, c.limit), c.out) << c.out;
+    EXPECT_LE(MessageText(std::string(1 << 20, 'x')).size(), MESSAGE_TEXT_LIMIT + 3);
+}
+
+TEST(MessageText, LibraryMessagesKeepTheirFirstLineOnly) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Input is not proper UTF-8, indicate encoding !\nBytes: 0xCD 0xEE 0xE2 0xFB\n",
+         "Input is not proper UTF-8, indicate encoding !"},
+        {"  Opening and ending tag mismatch: a line 1 and b\n",
+         "Opening and ending tag mismatch: a line 1 and b"},
+        {"\n\nlate first line\r\nsecond", "late first line"},
+        {"bell\a inside", "bell\\x07 inside"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LibraryMessageText(c.in), c.out) << c.out;
+}
+
+} // namespace
