@@ -8,16 +8,18 @@ class CsvParser {
 public:
     explicit CsvParser(std::string_view text) : m_text(text) {}
 
-    CsvDocument Parse() {
-        CsvDocument document;
+    std::optional<CsvError> Parse(const std::function<bool(const CsvRecord&)>& onRecord) {
+        CsvDocument document; // holds only the error
+        CsvRecord record;
         while (m_pos < m_text.size()) {
-            CsvRecord record;
             record.line = m_line;
+            record.fields.clear();
             if (!ParseRecord(record, document))
-                return document;
-            document.records.push_back(std::move(record));
+                return document.error;
+            if (!onRecord(record))
+                break;
         }
-        return document;
+        return std::nullopt;
     }
 
 private:
@@ -90,6 +92,16 @@ private:
 
 } // namespace
 
+std::optional<CsvError> ForEachCsvRecord(std::string_view text,
+                                         const std::function<bool(const CsvRecord&)>& onRecord) {
+    return CsvParser(text).Parse(onRecord);
+}
+
 CsvDocument ReadCsv(std::string_view text) {
-    return CsvParser(text).Parse();
+    CsvDocument document;
+    document.error = ForEachCsvRecord(text, [&document](const CsvRecord& record) {
+        document.records.push_back(record);
+        return true;
+    });
+    return document;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,3 +25,8 @@ struct CsvDocument {
 };
 
 [[nodiscard]] CsvDocument ReadCsv(std::string_view text);
+
+// The same one record at a time, keeping none: `onRecord` sees each in turn and returns false to stop.
+// The first error, or none.
+[[nodiscard]] std::optional<CsvError> ForEachCsvRecord(std::string_view text,
+                                                       const std::function<bool(const CsvRecord&)>& onRecord);

@@ -3,9 +3,11 @@
 #include "ProductionYearBuilder.h"
 #include "data/CalendarRules.h"
 #include "data/HolidayLine.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -111,19 +113,25 @@ struct Planned {
     std::uint64_t sourceLine;
 };
 
-std::string DayOffDescription(const ProductionYear& year, const ProductionDay& day, const Wording& words) {
+// Holiday titles by id, looked up once per day however long the list.
+using Titles = std::unordered_map<int, const std::string*>;
+
+std::string DayOffDescription(const Titles& titles, const ProductionDay& day, const Wording& words) {
     if (day.movedFrom)
         return Fill(words.movedFrom, {DayMonthText(*day.movedFrom)});
     if (day.transferred)
         return words.transferredDayOff;
-    if (const std::string* title = HolidayTitle(year, day.holiday);
-        title != nullptr && !CleanDescription(*title).empty())
-        return *title;
+    if (const auto title = titles.find(day.holiday);
+        title != titles.end() && !CleanDescription(*title->second).empty())
+        return *title->second;
     return words.dayOff;
 }
 
 std::vector<Planned> PlanLines(const ProductionYear& year) {
     const Wording& words = WordingFor(year.language);
+    Titles titles;
+    for (const ProductionHoliday& holiday : year.holidays)
+        titles.emplace(holiday.id, &holiday.title); // the first of an id, as HolidayTitle finds it
     std::vector<Planned> planned;
     for (const ProductionDay& day : year.days) {
         const int weekday = WeekdayOf(year.year, day.date.month, day.date.day);
@@ -132,7 +140,7 @@ std::vector<Planned> PlanLines(const ProductionYear& year) {
         case ProductionDayType::DayOff:
             if (!weekend)
                 planned.push_back(
-                    {HOLIDAY_DAYOFF, day.date, DayOffDescription(year, day, words), day.sourceLine});
+                    {HOLIDAY_DAYOFF, day.date, DayOffDescription(titles, day, words), day.sourceLine});
             break;
         case ProductionDayType::Shortened:
             if (weekend)
@@ -152,12 +160,36 @@ constexpr char SIGNS[] = {'+', '-', '!'}; // by HolidayKind
 
 } // namespace
 
+namespace {
+
+// The length of a UTF-8 control or layout character at the start of `text` that a description must not
+// carry: C1 controls, the line and paragraph separators and the bidirectional marks; 0 for any other.
+std::size_t HiddenCharacter(std::string_view text) {
+    if (text.size() >= 2 && text[0] == '\xC2' && static_cast<unsigned char>(text[1]) <= 0x9F &&
+        static_cast<unsigned char>(text[1]) >= 0x80)
+        return 2;
+    if (text.size() < 3 || text[0] != '\xE2')
+        return 0;
+    const auto second = static_cast<unsigned char>(text[1]);
+    const auto third = static_cast<unsigned char>(text[2]);
+    const bool marks =
+        second == 0x80 && ((third >= 0x8E && third <= 0x8F) || (third >= 0xA8 && third <= 0xAE));
+    const bool isolates = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+    return marks || isolates ? 3 : 0;
+}
+
+} // namespace
+
 std::string CleanDescription(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
+        if (const std::size_t hidden = HiddenCharacter(text.substr(i)); hidden != 0) {
+            out += ' ';
+            i += hidden - 1;
+        } else if (byte < 0x20 || byte == 0x7F)
             out += ' ';
         else if (c == '#')
             out += "№";
@@ -208,8 +240,8 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
         if (read.outcome != HolidayLineOutcome::Dated || read.keywordPos != 0 || read.kind != p.kind ||
             read.day != p.date.day || read.month != p.date.month || read.year != year.year ||
             read.description != description)
-            return ImportProblem{p.sourceLine,
-                                 TrArgs("the line \"{1}\" would not be read as written", {line})};
+            return ImportProblem{
+                p.sourceLine, TrArgs("the line \"{1}\" would not be read as written", {MessageText(line)})};
         section.lines.push_back(std::move(line));
     }
     return std::nullopt;

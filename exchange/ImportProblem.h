@@ -3,6 +3,7 @@
 #include "ProductionCalendar.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -15,4 +16,7 @@ struct ImportProblem {
 struct ImportResult {
     ProductionCalendar calendar;
     std::optional<ImportProblem> problem; // set: the calendar is incomplete and must not be used
+    // Years read whole whose stated totals disagree with their own day lists (the CSV states both): the
+    // first disagreement, on the year's line. Such a year is imported only when the day lists are trusted.
+    std::map<int, ImportProblem> inconsistent;
 };

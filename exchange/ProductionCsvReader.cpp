@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "ProductionYearBuilder.h"
 #include "data/CalendarRules.h"
+#include "data/MessageText.h"
 #include "data/TextDecoding.h"
 #include "data/Translate.h"
 
@@ -57,13 +58,20 @@ bool IsWeekend(int year, const MonthDay& date) {
     return weekday == SATURDAY || weekday == SUNDAY;
 }
 
-// A total in tenths: "1971", "1773.4" or "1773,4".
+// A total in tenths: "1971", "1773.4" or "1773,4"; digits only, so no "nan", "inf" or exponent.
 std::optional<long> ParseTenths(std::string_view text) {
     std::string normal(Trim(text));
+    std::size_t separators = 0;
     for (char& c : normal) {
-        if (c == ',')
+        if (c == ',' || c == '.') {
             c = '.';
+            ++separators;
+        } else if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
     }
+    if (separators > 1 || normal.starts_with('.') || normal.ends_with('.'))
+        return std::nullopt;
     double value = 0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (normal.empty() || ec != std::errc() || end != normal.data() + normal.size() || value < 0 ||
@@ -81,43 +89,94 @@ public:
     ImportResult Read(std::string_view bytes) {
         ImportResult result;
         result.calendar.format = ProductionFormat::Csv;
-        result.problem = ReadRows(bytes, result.calendar);
+        result.problem = ReadRows(bytes, result);
         return result;
     }
 
 private:
-    std::optional<ImportProblem> ReadRows(std::string_view bytes, ProductionCalendar& calendar) {
+    std::optional<ImportProblem> ReadRows(std::string_view bytes, ImportResult& result) {
         if (bytes.starts_with(BOM))
             bytes.remove_prefix(BOM.size());
-        if (!IsValidUtf8(bytes))
-            return ImportProblem{0, Tr("the file is not UTF-8 text")};
-        const CsvDocument csv = ReadCsv(bytes);
-        if (csv.error)
-            return ImportProblem{csv.error->line, csv.error->message};
+        if (const std::uint64_t line = FirstNonUtf8Line(bytes); line != 0)
+            return ImportProblem{line, Tr("the text is not UTF-8 (Windows-1251?); save the file as UTF-8")};
+        if (const char separator = HeaderSeparator(bytes); separator != ',')
+            return ImportProblem{
+                HeaderLine(bytes),
+                TrArgs("the cells are separated by \"{1}\"; the data set separates them by commas",
+                       {separator == '\t' ? Tr("tab") : std::string(1, separator)})};
+        ProductionCalendar& calendar = result.calendar;
         bool header = true;
-        for (const CsvRecord& record : csv.records) {
+        std::optional<ImportProblem> problem;
+        // Records are looked at one by one: a file of blank lines costs no memory.
+        const auto error = ForEachCsvRecord(bytes, [&](const CsvRecord& record) {
             if (IsBlank(record))
-                continue;
+                return true;
             if (header) {
                 if (record.fields.empty() || Trim(record.fields[0]) != FIRST_HEADER_CELL)
-                    return ImportProblem{
+                    problem = ImportProblem{
                         record.line, TrArgs("the header does not start with \"{1}\"", {FIRST_HEADER_CELL})};
-                if (record.fields.size() < ROW_CELLS)
-                    return TooFewCells(record);
+                else if (record.fields.size() < ROW_CELLS)
+                    problem = TooFewCells(record);
                 header = false;
-                continue;
+                return !problem;
             }
             ProductionYear year;
-            if (auto problem = ReadYear(record, year))
-                return problem;
-            if (!calendar.years.empty() && calendar.years.back().year >= year.year)
-                return ImportProblem{record.line, TrArgs("the year {1} is not after the row before it",
-                                                         {std::to_string(year.year)})};
+            problem = ReadYear(record, year);
+            if (problem)
+                return false;
+            if (!calendar.years.empty() && calendar.years.back().year >= year.year) {
+                problem = ImportProblem{record.line, TrArgs("the year {1} is not after the row before it",
+                                                            {std::to_string(year.year)})};
+                return false;
+            }
+            if (auto disagreement = CheckTotals(record, year))
+                result.inconsistent.emplace(year.year, std::move(*disagreement));
             calendar.years.push_back(std::move(year));
-        }
+            return true;
+        });
+        if (error)
+            return ImportProblem{error->line, error->message};
+        if (problem)
+            return problem;
         if (calendar.years.empty())
             return ImportProblem{0, Tr("the file holds no year")};
         return std::nullopt;
+    }
+
+    static std::uint64_t FirstNonUtf8Line(std::string_view bytes) {
+        if (IsValidUtf8(bytes))
+            return 0;
+        std::uint64_t line = 1;
+        while (!bytes.empty()) {
+            const auto end = bytes.find('\n');
+            if (!IsValidUtf8(bytes.substr(0, end)))
+                return line;
+            bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 1);
+            ++line;
+        }
+        return line;
+    }
+
+    // The separator after the header's first cell: ',' as the data set has it, or ';' or a tab as
+    // spreadsheets in some locales save it.
+    static char HeaderSeparator(std::string_view bytes) {
+        bytes = SkipLead(bytes);
+        if (bytes.starts_with('"'))
+            bytes.remove_prefix(1);
+        if (!bytes.starts_with(FIRST_HEADER_CELL))
+            return ',';
+        bytes.remove_prefix(FIRST_HEADER_CELL.size());
+        if (bytes.starts_with('"'))
+            bytes.remove_prefix(1);
+        return !bytes.empty() && (bytes.front() == ';' || bytes.front() == '\t') ? bytes.front() : ',';
+    }
+
+    static std::uint64_t HeaderLine(std::string_view bytes) {
+        const std::string_view lead = bytes.substr(0, bytes.size() - SkipLead(bytes).size());
+        std::uint64_t line = 1;
+        for (const char c : lead)
+            line += c == '\n' ? 1 : 0;
+        return line;
     }
 
     static bool IsBlank(const CsvRecord& record) {
@@ -146,8 +205,18 @@ private:
             if (auto problem = ReadMonth(record, month, year))
                 return problem;
         }
+        if (year.days.empty())
+            return ImportProblem{record.line,
+                                 TrArgs("no days found: the row of {1} lists no day in its twelve months",
+                                        {std::to_string(year.year)})};
+        for (std::size_t i = 0; i < TOTAL_CELLS; ++i) {
+            const std::string& cell = record.fields[1 + MONTH_CELLS + i];
+            if (!Trim(cell).empty() && !ParseTenths(cell))
+                return ImportProblem{record.line,
+                                     TrArgs("the total \"{1}\" is not a number", {MessageText(cell)})};
+        }
         AddWorkingWeekends(year, record.line);
-        return CheckTotals(record, year);
+        return std::nullopt;
     }
 
     static std::optional<ImportProblem> ReadMonth(const CsvRecord& record, int month, ProductionYear& year) {
@@ -162,7 +231,7 @@ private:
             day.sourceLine = record.line;
             if (!ParseItem(item, month, day))
                 return ImportProblem{record.line, TrArgs("\"{1}\" in month {2} is not a day (N, N* or N+)",
-                                                         {item, std::to_string(month)})};
+                                                         {MessageText(item), std::to_string(month)})};
             if (day.type == ProductionDayType::DayOff) {
                 for (const StatutoryHoliday& holiday : STATUTORY_DATES) {
                     if (holiday.date == day.date && !day.transferred)
@@ -222,11 +291,9 @@ private:
         for (std::size_t i = 0; i < TOTAL_CELLS; ++i) {
             const std::string& cell = record.fields[1 + MONTH_CELLS + i];
             if (Trim(cell).empty())
-                continue; // a total left blank states nothing
-            const auto stated = ParseTenths(cell);
-            if (!stated)
-                return ImportProblem{record.line, TrArgs("the total \"{1}\" is not a number", {cell})};
-            if (*stated != computed[i])
+                continue;                          // a total left blank states nothing
+            const auto stated = ParseTenths(cell); // ReadYear has seen that each is a number
+            if (stated && *stated != computed[i])
                 return ImportProblem{record.line,
                                      TrArgs("the row states {1} {2}, its day lists give {3}",
                                             {TenthsText(*stated), names[i], TenthsText(computed[i])})};

@@ -2,6 +2,8 @@
 
 #include "ProductionCsvReader.h"
 #include "ProductionXmlReader.h"
+#include "data/HolidayFileStatus.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 #include "data/UniqueFd.h"
 
@@ -25,6 +27,13 @@ std::uint64_t NulLine(std::string_view bytes) {
     return line;
 }
 
+// The data set's header saved by a Windows program in its Cyrillic code page.
+bool LooksLikeWindows1251Csv(std::string_view bytes) {
+    constexpr std::string_view HEADER_1251 = "\xC3\xEE\xE4/\xCC\xE5\xF1\xFF\xF6"; // "Год/Месяц"
+    const auto first = bytes.find_first_not_of(" \t\r\n\"");
+    return first != std::string_view::npos && bytes.substr(first).starts_with(HEADER_1251);
+}
+
 bool LooksLikeXml(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
@@ -42,7 +51,7 @@ std::string ModificationDate(const struct stat& info) {
 }
 
 ImportResult Failure(std::uint64_t line, std::string message) {
-    return {{}, ImportProblem{line, std::move(message)}};
+    return {{}, ImportProblem{line, std::move(message)}, {}};
 }
 
 } // namespace
@@ -50,6 +59,10 @@ ImportResult Failure(std::uint64_t line, std::string message) {
 ImportResult ReadProductionBytes(std::string_view bytes) {
     if (bytes.empty())
         return Failure(0, Tr("the file is empty"));
+    if (LooksLikeUtf16(bytes))
+        return Failure(0, Tr("the file is in UTF-16; save it as UTF-8"));
+    if (LooksLikeWindows1251Csv(bytes))
+        return Failure(1, Tr("the file is in Windows-1251; save it as UTF-8"));
     if (const std::uint64_t line = NulLine(bytes); line != 0)
         return Failure(line, Tr("binary data, not a production calendar"));
     if (LooksLikeXml(bytes))
@@ -93,6 +106,6 @@ ImportResult ReadProductionFile(const std::filesystem::path& path) {
 
 std::string ImportProblemText(const std::filesystem::path& path, const ImportProblem& problem) {
     if (problem.line == 0)
-        return path.string() + ": " + problem.message;
-    return path.string() + ":" + std::to_string(problem.line) + ": " + problem.message;
+        return PathText(path) + ": " + problem.message;
+    return PathText(path) + ":" + std::to_string(problem.line) + ": " + problem.message;
 }

@@ -1,6 +1,7 @@
 #include "ProductionYearBuilder.h"
 
 #include "data/CalendarRules.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ bool Exists(int year, const MonthDay& date) {
 std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_t line, int& year) {
     const auto value = ParseWhole(text);
     if (!value)
-        return ImportProblem{line, TrArgs("the year \"{1}\" is not a whole number", {text})};
+        return ImportProblem{line, TrArgs("the year \"{1}\" is not a whole number", {MessageText(text)})};
     if (*value < MIN_IMPORT_YEAR || *value > MAX_IMPORT_YEAR)
         return ImportProblem{
             line, TrArgs("the year {1} is outside {2}..{3}",

@@ -5,12 +5,42 @@
 #include "data/CalendarRules.h"
 #include "data/HolidayFile.h"
 #include "data/HolidayLine.h"
+#include "data/MessageText.h"
+#include "data/TextDecoding.h"
 #include "exchange/HolidayFileUpdate.h"
 #include "exchange/HolidayLineGenerator.h"
 
 #include <cstdlib>
 
+// A message holds no line break and nothing that drives a terminal, and is UTF-8.
+inline void CheckMessage(std::string_view message) {
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            std::abort();
+    }
+    if (!IsValidUtf8(message) || message.find("\xC2\x85") != std::string_view::npos ||
+        message.find("\xE2\x80\xA8") != std::string_view::npos ||
+        message.find("\xE2\x80\xAE") != std::string_view::npos)
+        std::abort();
+}
+
+// Any bytes as outside text of a message: escaped, bounded, and the same when escaped again.
+inline void CheckMessageText(std::string_view bytes) {
+    const std::string text = MessageText(bytes);
+    CheckMessage(text);
+    if (text.size() > MESSAGE_TEXT_LIMIT + 3)
+        std::abort();
+    if (text.size() <= MESSAGE_TEXT_LIMIT && MessageText(text) != text)
+        std::abort();
+    CheckMessage(LibraryMessageText(bytes));
+}
+
 inline void CheckAcceptedCalendar(const ImportResult& result) {
+    if (result.problem)
+        CheckMessage(result.problem->message);
+    for (const auto& [year, problem] : result.inconsistent)
+        CheckMessage(problem.message);
     if (result.problem)
         return;
     std::vector<HolidaySection> sections;

@@ -74,11 +74,20 @@ TEST(ProductionCsvReader, RefusesMalformedRowsWithLineAndReason) {
         {"unknown mark", header + Row("2027", "1,2x", ",,,,,"), 2, "2x"},
         {"impossible date", header + "\n" + Row("2027", "32", ",,,,,"), 3, "32.01"},
         {"day twice", header + Row("2027", "1,1*", ",,,,,"), 2, "twice"},
-        {"totals disagree", header + Row("2029", weekends, ",\"260\",,,,"), 2, "357"},
-        {"years out of order", header + Row("2028", "", ",,,,,") + Row("2027", "", ",,,,,"), 3, "2027"},
+        {"years out of order", header + Row("2028", "1", ",,,,,") + Row("2027", "1", ",,,,,"), 3, "2027"},
         {"wrong header", "\"Year\",\"Jan\"\n", 1, "Год/Месяц"},
         {"no year", header, 0, ""},
-        {"not UTF-8", header + Row("2027", "\xC0", ",,,,,"), 0, "UTF-8"},
+        {"not UTF-8", header + Row("2027", "\xC0", ",,,,,"), 2, "not UTF-8"},
+        {"no days", header + Row("2029", "", ",,,,,"), 2, "no days found"},
+        {"nan total", header + Row("2029", weekends, ",\"nan\",,,,"), 2, "total \"nan\" is not a number"},
+        {"infinite total", header + Row("2029", weekends, ",,,\"inf\",,"), 2, "\"inf\""},
+        {"exponent", header + Row("2029", weekends, ",,,\"2e3\",,"), 2, "\"2e3\""},
+        {"two separators", header + Row("2029", weekends, ",,,\"1.2.3\",,"), 2, "\"1.2.3\""},
+        {"semicolons", "\"Год/Месяц\";\"Январь\"\n", 1, "separated by \";\""},
+        {"semicolons unquoted", "\n\nГод/Месяц;Январь;\"x\"\n", 3, "separated by \";\""},
+        {"tabs", "Год/Месяц\tЯнварь\n", 1, "separated by \"tab\""},
+        {"forged line", header + Row("2027", "1,2\ntarvelo: forged", ",,,,,"), 2, "\"2\\ntarvelo: forged\""},
+        {"escape sequence", header + Row("2027", "\x1b[2J", ",,,,,"), 2, "\"\\x1B[2J\""},
     };
     for (const auto& c : cases) {
         const ImportResult result = ReadProductionCsv(c.csv);
@@ -86,7 +95,20 @@ TEST(ProductionCsvReader, RefusesMalformedRowsWithLineAndReason) {
         EXPECT_EQ(result.problem->line, c.line) << c.name << ": " << result.problem->message;
         EXPECT_NE(result.problem->message.find(c.says), std::string::npos)
             << c.name << ": " << result.problem->message;
+        EXPECT_EQ(result.problem->message.find_first_of("\n\x1b"), std::string::npos) << c.name;
     }
+}
+
+// A row whose totals disagree with its day lists is read whole and marked, with its line and both figures:
+// the import decides whether to take it.
+TEST(ProductionCsvReader, MarksARowWhoseTotalsDisagree) {
+    const ImportResult result = ReadProductionCsv(ReadBytes(ExchangeFixture("calendar-2027-2030.csv")));
+    ASSERT_FALSE(result.problem) << result.problem->message;
+    ASSERT_EQ(result.calendar.years.size(), 4u);
+    ASSERT_EQ(result.inconsistent.size(), 1u);
+    const ImportProblem& problem = result.inconsistent.at(2028);
+    EXPECT_EQ(problem.line, 3u);
+    EXPECT_EQ(problem.message, "the row states 1792.8 hours at 36 hours a week, its day lists give 1788.8");
 }
 
 // A row of `year` listing its Saturdays and Sundays only.
