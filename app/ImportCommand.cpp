@@ -2,6 +2,7 @@
 #include "FormatsLoader.h"
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <ostream>
@@ -20,6 +21,52 @@ std::string ShellWord(const std::string& text) {
     return quoted + "'";
 }
 
+std::string YearList(const std::vector<int>& years) {
+    std::string text;
+    for (const int year : years)
+        text += (text.empty() ? "" : ", ") + std::to_string(year);
+    return text.empty() ? Tr("none") : text;
+}
+
+// A note for each year skipped because it is there, a warning for each whose totals disagree with its day
+// lists (skipped, or imported from them with --trust-days).
+void PrintYearNotes(const PreparedImport& prepared, std::ostream& err) {
+    for (const YearOutcome& outcome : prepared.outcomes) {
+        const std::string year = std::to_string(outcome.year);
+        if (outcome.refused || outcome.reason.empty())
+            continue;
+        if (outcome.verdict == YearVerdict::AlreadyThere)
+            err << "tarvelo: " << TrArgs("note: {1} skipped: {2}", {year, outcome.reason}) << '\n';
+        else if (outcome.verdict == YearVerdict::Inconsistent)
+            err << "tarvelo: " << TrArgs("warning: {1} skipped: {2}", {year, outcome.reason}) << '\n';
+        else if (outcome.verdict == YearVerdict::Imported)
+            err << "tarvelo: "
+                << TrArgs("warning: {1} imported from its day lists: {2}", {year, outcome.reason}) << '\n';
+    }
+}
+
+// The refusals behind an import that wrote nothing, each on its line, when there is more than one year.
+void PrintRefusals(const PreparedImport& prepared, std::ostream& err) {
+    if (prepared.outcomes.size() < 2)
+        return;
+    for (const YearOutcome& outcome : prepared.outcomes) {
+        if (outcome.verdict != YearVerdict::Imported && outcome.reason != prepared.error)
+            err << "tarvelo: " << std::to_string(outcome.year) << ": " << outcome.reason << '\n';
+    }
+}
+
+void PrintSummary(const PreparedImport& prepared, std::ostream& out) {
+    std::vector<int> skipped;
+    std::vector<int> refused;
+    for (const YearOutcome& outcome : prepared.outcomes) {
+        if (outcome.verdict != YearVerdict::Imported)
+            (outcome.refused ? refused : skipped).push_back(outcome.year);
+    }
+    out << TrArgs("Imported: {1}; skipped: {2}; refused: {3}",
+                  {YearList(prepared.YearsWith(YearVerdict::Imported)), YearList(skipped), YearList(refused)})
+        << '\n';
+}
+
 void PrintChanges(const PreparedImport& prepared, std::ostream& out) {
     for (const HolidaySection& section : prepared.sections) {
         const std::size_t replaced = prepared.update.existing.at(section.year);
@@ -33,13 +80,15 @@ void PrintChanges(const PreparedImport& prepared, std::ostream& out) {
 
 void PrintDryRun(const PreparedImport& prepared, std::ostream& out) {
     if (prepared.targetExists)
-        out << TrArgs("Would update {1}", {prepared.target.string()}) << '\n';
+        out << TrArgs("Would update {1}", {PathText(prepared.target)}) << '\n';
     else if (prepared.createdFrom)
-        out << TrArgs("Would create {1} from {2}", {prepared.target.string(), prepared.createdFrom->string()})
+        out << TrArgs("Would create {1} from {2}",
+                      {PathText(prepared.target), PathText(*prepared.createdFrom)})
             << '\n';
     else
-        out << TrArgs("Would create {1}", {prepared.target.string()}) << '\n';
+        out << TrArgs("Would create {1}", {PathText(prepared.target)}) << '\n';
     PrintChanges(prepared, out);
+    PrintSummary(prepared, out);
     out << Tr("Lines to add:") << '\n';
     for (const HolidaySection& section : prepared.sections) {
         out << section.header << '\n';
@@ -50,20 +99,23 @@ void PrintDryRun(const PreparedImport& prepared, std::ostream& out) {
 }
 
 void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared, std::ostream& out) {
-    out << TrArgs("Wrote {1}", {prepared.target.string()});
+    out << TrArgs("Wrote {1}", {PathText(prepared.target)});
     if (prepared.createdFrom)
-        out << ' ' << TrArgs("(created from {1})", {prepared.createdFrom->string()});
+        out << ' ' << TrArgs("(created from {1})", {PathText(*prepared.createdFrom)});
     out << '\n';
     if (prepared.targetExists)
-        out << TrArgs("The previous version is kept as {1}.bak", {prepared.target.string()}) << '\n';
+        out << TrArgs("The previous version is kept as {1}.bak", {PathText(prepared.target)}) << '\n';
     PrintChanges(prepared, out);
+    PrintSummary(prepared, out);
 
     CheckSummary summary;
     const HolidayFileStatus checked = CheckHolidayFile(
         prepared.target, [](const LineVerdict&) {}, summary);
     if (checked.state == HolidayFileState::Read)
         PrintCheckSummary(summary, out);
-    const std::string holidays = commandLine.into ? " --holidays " + ShellWord(prepared.target.string()) : "";
+    const std::string holidays =
+        commandLine.into ? " --holidays " + MessageText(ShellWord(prepared.target.string()), PATH_TEXT_LIMIT)
+                         : "";
     out << '\n' << Tr("Compare each year's norms with the official ones:") << '\n';
     for (const HolidaySection& section : prepared.sections)
         out << "  tarvelo --table --year " << section.year << holidays << '\n';
@@ -75,20 +127,28 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     const FormatsModule* const formats = FormatsForCommand(err);
     if (formats == nullptr)
         return 1;
-    const ImportRequest request{commandLine.importFile, commandLine.into, commandLine.replace};
-    const PreparedImport prepared = formats->prepareImport(request, LookupEnvironment::FromProcess());
+    ImportRequest request;
+    request.source = commandLine.importFile;
+    request.into = commandLine.into;
+    request.replace = commandLine.replace;
+    const LookupEnvironment environment = LookupEnvironment::FromProcess();
+    PreparedImport prepared = formats->prepareImport(request, environment);
     if (!prepared.Ok()) {
+        PrintRefusals(prepared, err);
         err << "tarvelo: " << prepared.error << '\n';
         return 1;
     }
     if (commandLine.dryRun) {
+        PrintYearNotes(prepared, err);
         PrintDryRun(prepared, out);
         return 0;
     }
-    if (const auto problem = formats->applyImport(prepared, {})) {
+    if (const auto problem = formats->applyImport(prepared, environment, {})) {
+        PrintRefusals(prepared, err);
         err << "tarvelo: " << *problem << '\n';
         return 1;
     }
+    PrintYearNotes(prepared, err);
     PrintWritten(commandLine, prepared, out);
     out.flush();
     return 0;

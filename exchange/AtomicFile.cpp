@@ -1,10 +1,12 @@
 #include "AtomicFile.h"
 
+#include "data/MessageText.h"
 #include "data/Translate.h"
 #include "data/UniqueFd.h"
 #include "data/WriteAll.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -18,7 +20,7 @@ std::string ErrnoText(int error) {
 }
 
 std::string CannotWrite(const std::filesystem::path& path, int error) {
-    return TrArgs("cannot write {1}: {2}", {path.string(), ErrnoText(error)});
+    return TrArgs("cannot write {1}: {2}", {PathText(path), ErrnoText(error)});
 }
 
 // A new file beside `target` that nobody else has opened.
@@ -32,6 +34,29 @@ UniqueFd CreateTemporary(const std::filesystem::path& target, std::filesystem::p
             return fd;
     }
     return UniqueFd(-1);
+}
+
+// Temporary files of our own naming, "<name>.tmp-PID-N", whose process is gone: a writer killed between
+// creating and renaming one. Removed before the next write of the same file.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code error;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789-") != std::string_view::npos ||
+            rest.find('-', dash + 1) != std::string_view::npos || dash > 9)
+            continue;
+        const auto pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
 }
 
 std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
@@ -73,12 +98,17 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& targ
     std::filesystem::path resolved = target;
     struct stat link {};
     if (::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        struct stat file {};
+        if (::stat(target.c_str(), &file) != 0)
+            return TrArgs("{1} is a symbolic link to a file that does not exist", {PathText(target)});
         std::error_code error;
         resolved = std::filesystem::weakly_canonical(target, error);
         if (error)
             return CannotWrite(target, error.value());
     }
+    RemoveStaleTemporaries(resolved);
     if (options.backup && options.previous) {
+        RemoveStaleTemporaries(*options.backup);
         if (auto problem = Replace(*options.backup, *options.previous, {}))
             return problem;
     }

@@ -14,7 +14,7 @@
 // types cross the table; the loader still checks the number and the size below before it calls anything.
 
 // Raised whenever the table or a type it passes changes.
-inline constexpr std::uint32_t FORMATS_MODULE_ABI = 1;
+inline constexpr std::uint32_t FORMATS_MODULE_ABI = 2;
 
 struct FormatsModule {
     std::uint32_t abi = 0;

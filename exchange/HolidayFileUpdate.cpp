@@ -7,20 +7,49 @@
 
 namespace {
 
-// The years of the dated records one line of an editor gives, as the program's reader cuts it.
-std::set<int> DatedYears(std::string_view physicalLine) {
-    std::set<int> years;
-    LineSplitter splitter([&years](const LineSplitter::Line& line) {
-        const ParsedHolidayLine parsed = ParseHolidayLine(line.bytes);
-        if (parsed.outcome == HolidayLineOutcome::Dated)
-            years.insert(parsed.year);
-    });
-    splitter.Feed(physicalLine);
-    splitter.Finish();
-    return years;
+// One line as the program's reader cuts it, and the year of its dated record (0 for none).
+struct Piece {
+    std::string bytes;
+    int year = 0;
+};
+
+// Calls `onLine(physical, pieces)` for every line of an editor (ending at LF, CR LF or a lone CR, as the
+// program reads it) with the lines the reader cuts it into: more than one when it is over-long.
+template <class OnLine>
+void ForEachLine(std::string_view text, OnLine onLine) {
+    std::vector<Piece> pieces;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto brk = text.find_first_of("\r\n", pos);
+        std::size_t end = brk == std::string_view::npos ? text.size() : brk + 1;
+        if (brk != std::string_view::npos && text[brk] == '\r' && end < text.size() && text[end] == '\n')
+            ++end;
+        const std::string_view physical = text.substr(pos, end - pos);
+        pos = end;
+        pieces.clear();
+        LineSplitter one([&pieces](const LineSplitter::Line& line) {
+            const ParsedHolidayLine parsed = ParseHolidayLine(line.bytes);
+            pieces.push_back(
+                {std::string(line.bytes), parsed.outcome == HolidayLineOutcome::Dated ? parsed.year : 0});
+        });
+        one.Feed(physical);
+        one.Finish();
+        onLine(physical, pieces);
+    }
 }
 
 } // namespace
+
+std::map<int, std::size_t> CountDatedLines(std::string_view text) {
+    std::map<int, std::size_t> counts;
+    ForEachLine(text, [&counts](std::string_view, const std::vector<Piece>& pieces) {
+        for (const Piece& piece : pieces) {
+            if (piece.year != 0)
+                ++counts[piece.year];
+        }
+    });
+    return counts;
+}
 
 HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing,
                                         const std::vector<HolidaySection>& sections, bool replace) {
@@ -33,26 +62,25 @@ HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing,
 
     std::string kept;
     kept.reserve(existing.size());
-    std::size_t pos = 0;
-    while (pos < existing.size()) {
-        // A line ends at LF, CR LF or a lone CR, as the program reads it.
-        const auto brk = existing.find_first_of("\r\n", pos);
-        std::size_t end = brk == std::string_view::npos ? existing.size() : brk + 1;
-        if (brk != std::string_view::npos && existing[brk] == '\r' && end < existing.size() &&
-            existing[end] == '\n')
-            ++end;
-        const std::string_view physical = existing.substr(pos, end - pos);
-        pos = end;
+    ForEachLine(existing, [&](std::string_view physical, const std::vector<Piece>& pieces) {
         bool drop = false;
-        for (const int year : DatedYears(physical)) {
-            if (imported.contains(year)) {
-                ++update.existing[year];
+        for (const Piece& piece : pieces) {
+            if (imported.contains(piece.year)) {
+                ++update.existing[piece.year];
                 drop = true;
             }
         }
-        if (!drop)
+        if (!drop) {
             kept += physical;
-    }
+            return;
+        }
+        // An over-long line holds several records: the others are kept, each on a line of its own, which
+        // the reader reads as it read them before.
+        for (const Piece& piece : pieces) {
+            if (!imported.contains(piece.year))
+                (kept += piece.bytes) += '\n';
+        }
+    });
     for (const auto& [year, count] : update.existing) {
         if (count > 0 && !replace)
             update.refused.push_back(year);

@@ -1,31 +1,144 @@
 #include "HolidayImport.h"
 
 #include "ProductionFile.h"
+#include "data/FileChunks.h"
 #include "data/HolidayFileLocator.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
-
-// The whole of a holiday file, or none when it cannot be read.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string YearList(const std::vector<int>& years) {
     std::string text;
     for (const int year : years)
         text += (text.empty() ? "" : ", ") + std::to_string(year);
     return text;
+}
+
+// The whole of a holiday file, or why it cannot be one: unreadable, or in UTF-16, which the program's
+// reader does not take and to which the import's lines would be added as UTF-8.
+std::optional<std::string> ReadHolidayBytes(const std::filesystem::path& path, std::string& bytes) {
+    bytes.clear();
+    HolidayFileStatus status = ReadFileChunks(path, [&bytes](std::string_view chunk) { bytes += chunk; });
+    if (status.state == HolidayFileState::Read && LooksLikeUtf16(std::string_view(bytes).substr(0, 4))) {
+        status.state = HolidayFileState::Unreadable;
+        status.problem = HolidayFileProblem::Utf16;
+    }
+    if (status.state == HolidayFileState::Read)
+        return std::nullopt;
+    return TrArgs("{1} cannot be read as a holiday file: {2}", {PathText(path), DescribeProblem(status)});
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The target's state now: whether it exists, the bytes the new file starts from, or why it must not be
+// written.
+std::optional<std::string> ReadTarget(PreparedImport& prepared, const LookupEnvironment& environment) {
+    prepared.targetExists = false;
+    prepared.createdFrom.reset();
+    prepared.previous.clear();
+    struct stat link {};
+    struct stat file {};
+    const bool named = ::lstat(prepared.target.c_str(), &link) == 0;
+    const bool exists = ::stat(prepared.target.c_str(), &file) == 0;
+    if (named && S_ISLNK(link.st_mode) && !exists)
+        return TrArgs("{1} is a symbolic link to a file that does not exist", {PathText(prepared.target)});
+    if (exists && SameFile(prepared.request.source, prepared.target))
+        return TrArgs("{1} is the file being imported; name another holiday file",
+                      {PathText(prepared.target)});
+    if (exists) {
+        prepared.targetExists = true;
+        return ReadHolidayBytes(prepared.target, prepared.previous);
+    }
+    if (const auto found = FindHolidayFile(environment)) {
+        std::string bytes;
+        if (!ReadHolidayBytes(found->path, bytes)) {
+            prepared.createdFrom = found->path;
+            prepared.previous = std::move(bytes);
+        }
+    }
+    return std::nullopt;
+}
+
+YearOutcome Judge(const PreparedImport& prepared, int year, const std::map<int, std::size_t>& present) {
+    const ImportRequest& request = prepared.request;
+    const bool asked = !request.years.empty();
+    YearOutcome outcome{year, YearVerdict::Imported, false, {}};
+    if (const auto found = prepared.inconsistent.find(year); found != prepared.inconsistent.end()) {
+        const std::string disagreement = ImportProblemText(request.source, found->second);
+        if (!request.trustDays)
+            return {year, YearVerdict::Inconsistent, asked,
+                    TrArgs("{1}; give --trust-days to take its day lists as they stand", {disagreement})};
+        outcome.reason = disagreement;
+    }
+    if (const auto found = present.find(year);
+        found != present.end() && found->second > 0 && !request.replace)
+        return {year, YearVerdict::AlreadyThere, asked,
+                TrArgs("{1} already holds dated records of {2}; give --replace to replace them",
+                       {PathText(prepared.target), std::to_string(year)})};
+    return outcome;
+}
+
+// Which years are written, from the target's bytes as they are now.
+void Decide(PreparedImport& prepared) {
+    const ImportRequest& request = prepared.request;
+    const std::map<int, std::size_t> present = CountDatedLines(prepared.previous);
+    prepared.outcomes.clear();
+    prepared.sections.clear();
+    for (const HolidaySection& candidate : prepared.candidates) {
+        prepared.outcomes.push_back(Judge(prepared, candidate.year, present));
+        if (prepared.outcomes.back().verdict == YearVerdict::Imported)
+            prepared.sections.push_back(candidate);
+    }
+    for (const int year : request.years) {
+        const bool inFile = std::any_of(prepared.candidates.begin(), prepared.candidates.end(),
+                                        [year](const HolidaySection& s) { return s.year == year; });
+        if (!inFile)
+            prepared.outcomes.push_back(
+                {year, YearVerdict::NotInFile, true,
+                 TrArgs("{1} holds no year {2}", {PathText(request.source), std::to_string(year)})});
+    }
+    std::sort(prepared.outcomes.begin(), prepared.outcomes.end(),
+              [](const YearOutcome& a, const YearOutcome& b) { return a.year < b.year; });
+
+    std::vector<const YearOutcome*> refused;
+    for (const YearOutcome& outcome : prepared.outcomes) {
+        if (outcome.refused)
+            refused.push_back(&outcome);
+    }
+    if (refused.size() == 1) {
+        prepared.error = refused.front()->reason;
+    } else if (!refused.empty()) {
+        std::vector<int> years;
+        for (const YearOutcome* outcome : refused)
+            years.push_back(outcome->year);
+        prepared.error = TrArgs("the years {1} cannot be imported", {YearList(years)});
+    } else if (prepared.sections.empty()) {
+        prepared.error = prepared.outcomes.size() == 1
+                             ? prepared.outcomes.front().reason
+                             : TrArgs("no year of {1} was imported", {PathText(request.source)});
+    }
+    if (!prepared.Ok())
+        return;
+    prepared.update = PlanHolidayFileUpdate(prepared.previous, prepared.sections, request.replace);
+}
+
+// The file the lock is taken on: the one a symbolic link leads to, which is the one replaced.
+std::filesystem::path LockedFile(const std::filesystem::path& target) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(target, error))
+        return target;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+    return error ? target : resolved;
 }
 
 } // namespace
@@ -40,20 +153,25 @@ std::filesystem::path UserHolidayFile(const LookupEnvironment& environment) {
 
 PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironment& environment) {
     PreparedImport prepared;
-    const ImportResult read = ReadProductionFile(request.source);
+    prepared.request = request;
+    ImportResult read = ReadProductionFile(request.source);
     if (read.problem) {
         prepared.error = ImportProblemText(request.source, *read.problem);
         return prepared;
     }
-    prepared.calendar = read.calendar;
-    const SectionSource source{request.source.filename().string(), read.calendar.format};
-    for (const ProductionYear& year : read.calendar.years) {
+    prepared.calendar = std::move(read.calendar);
+    prepared.inconsistent = std::move(read.inconsistent);
+    const SectionSource source{request.source.filename().string(), prepared.calendar.format};
+    for (const ProductionYear& year : prepared.calendar.years) {
+        if (!request.years.empty() &&
+            std::find(request.years.begin(), request.years.end(), year.year) == request.years.end())
+            continue;
         HolidaySection section;
         if (const auto problem = GenerateHolidaySection(year, source, section)) {
             prepared.error = ImportProblemText(request.source, *problem);
             return prepared;
         }
-        prepared.sections.push_back(std::move(section));
+        prepared.candidates.push_back(std::move(section));
     }
 
     prepared.target = request.into ? *request.into : UserHolidayFile(environment);
@@ -61,30 +179,16 @@ PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironme
         prepared.error = Tr("no place for the holiday file: set HOME or XDG_DATA_HOME, or give --into");
         return prepared;
     }
-    std::error_code error;
-    prepared.targetExists = std::filesystem::exists(prepared.target, error);
-    if (prepared.targetExists) {
-        const auto bytes = ReadWhole(prepared.target);
-        if (!bytes) {
-            prepared.error = TrArgs("{1} is not a readable file", {prepared.target.string()});
-            return prepared;
-        }
-        prepared.previous = *bytes;
-    } else if (const auto found = FindHolidayFile(environment)) {
-        if (const auto bytes = ReadWhole(found->path)) {
-            prepared.createdFrom = found->path;
-            prepared.previous = *bytes;
-        }
+    if (auto problem = ReadTarget(prepared, environment)) {
+        prepared.error = std::move(*problem);
+        return prepared;
     }
-
-    prepared.update = PlanHolidayFileUpdate(prepared.previous, prepared.sections, request.replace);
-    if (prepared.update.Refused())
-        prepared.error = TrArgs("{1} already holds dated records of {2}; give --replace to replace them",
-                                {prepared.target.string(), YearList(prepared.update.refused)});
+    Decide(prepared);
     return prepared;
 }
 
-std::optional<std::string> ApplyImport(const PreparedImport& prepared, const AtomicWriteOptions& seams) {
+std::optional<std::string> ApplyImport(PreparedImport& prepared, const LookupEnvironment& environment,
+                                       const AtomicWriteOptions& seams) {
     if (!prepared.Ok())
         return prepared.error;
     std::error_code error;
@@ -92,7 +196,20 @@ std::optional<std::string> ApplyImport(const PreparedImport& prepared, const Ato
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);
     if (error)
-        return TrArgs("cannot create the folder {1}: {2}", {folder.string(), error.message()});
+        return TrArgs("cannot create the folder {1}: {2}", {PathText(folder), error.message()});
+
+    // From reading the target to the rename, no other writer runs: what Prepare read may be stale.
+    FileLock lock;
+    if (auto problem = lock.Acquire(LockedFile(prepared.target), prepared.request.lockWait))
+        return problem;
+    if (auto problem = ReadTarget(prepared, environment)) {
+        prepared.error = std::move(*problem);
+        return prepared.error;
+    }
+    Decide(prepared);
+    if (!prepared.Ok())
+        return prepared.error;
+
     AtomicWriteOptions options = seams;
     if (prepared.targetExists) {
         std::filesystem::path backup = prepared.target;

@@ -38,6 +38,15 @@ QString ChangesText(const PreparedImport& prepared) {
             text += QStringLiteral(", вместо прежних %1").arg(replaced);
         text += QStringLiteral(".\n");
     }
+    // The years left out, and why: the same rules as the command line's.
+    for (const YearOutcome& outcome : prepared.outcomes) {
+        if (outcome.verdict == YearVerdict::AlreadyThere)
+            text += QStringLiteral("%1 год пропущен: он уже есть в файле.\n").arg(outcome.year);
+        else if (outcome.verdict == YearVerdict::Inconsistent)
+            text += QStringLiteral("%1 год пропущен: итоги строки расходятся со списками дней (%2).\n")
+                        .arg(outcome.year)
+                        .arg(QString::fromStdString(outcome.reason));
+    }
     return text;
 }
 
@@ -86,13 +95,16 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
                        const LoadedFormats& formats) {
     if (formats.module == nullptr)
         return NotImported(prompts, formats.error);
-    ImportRequest request{file, std::nullopt, false};
+    ImportRequest request;
+    request.source = file;
     // A file named on the command line is the one to change; otherwise the user's own file.
     if (doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine)
         request.into = doc.HolidaySource()->path;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
     PreparedImport prepared = formats.module->prepareImport(request, environment);
-    const bool replacing = !prepared.Ok() && prepared.update.Refused();
+    // Nothing to import but years the file already has: the question becomes whether to replace them.
+    const bool replacing =
+        !prepared.Ok() && prepared.sections.empty() && !prepared.YearsWith(YearVerdict::AlreadyThere).empty();
     if (replacing) {
         request.replace = true;
         prepared = formats.module->prepareImport(request, environment);
@@ -107,7 +119,7 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
                   .arg(YearsText(prepared), FromPath(file.filename()));
     if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
         return false;
-    if (const auto problem = formats.module->applyImport(prepared, {}))
+    if (const auto problem = formats.module->applyImport(prepared, environment, {}))
         return NotImported(prompts, *problem);
     doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
     return true;

@@ -118,4 +118,50 @@ TEST(ImportCommand, RefusalsExitWithOneAndNameTheFile) {
     }
 }
 
+// A multi-year file into a target that has 2027: 2027 is skipped with a note, 2028 (whose row disagrees
+// with its day lists) with a warning naming the line and both figures, the rest is imported.
+TEST(ImportCommand, ImportsTheSoundYearsOfAMultiYearFile) {
+    const TempDir dir;
+    const std::string mine = "SAT=1\nSUN=1\n-01.01.2027 mine\n";
+    const fs::path target = dir.Write("holidays.txt", mine);
+    const fs::path csv = FIXTURES / "calendar-2027-2030.csv";
+    const CommandRun run = RunArgs({"--import", csv.string(), "--into", target.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> notes = Split(run.err, '\n');
+    ASSERT_EQ(notes.size(), 2u) << run.err;
+    EXPECT_EQ(notes[0].rfind("tarvelo: note: 2027 skipped: " + target.string() + " already holds", 0), 0u);
+    EXPECT_EQ(notes[1],
+              "tarvelo: warning: 2028 skipped: " + csv.string() +
+                  ":3: the row states 1792.8 hours at 36 hours a week, its day lists give 1788.8; give "
+                  "--trust-days to take its day lists as they stand");
+    EXPECT_NE(run.out.find("Imported: 2029, 2030; skipped: 2027, 2028; refused: none\n"), std::string::npos)
+        << run.out;
+    const std::string written = ReadBytes(target);
+    EXPECT_EQ(written.rfind(mine, 0), 0u);
+    EXPECT_NE(written.find("-08.03.2030 "), std::string::npos);
+    EXPECT_EQ(written.find("2028"), std::string::npos);
+
+    // Again: every year is now skipped, so nothing is imported and the file stays as it is.
+    const CommandRun again = RunArgs({"--import", csv.string(), "--into", target.string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("tarvelo: no year of " + csv.string() + " was imported\n"), std::string::npos)
+        << again.err;
+    EXPECT_EQ(ReadBytes(target), written);
+}
+
+// Text from the file and the file's name enter the messages escaped: one line each, no terminal control.
+TEST(ImportCommand, MessagesStayOneLine) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", "SAT=1\n");
+    const fs::path forged = dir.Write("forged\x1b[2J.xml", "<calendar year=\"2027\"><days>\n"
+                                                           "<day d=\"&#10;tarvelo: forged\" t=\"1\"/>"
+                                                           "</days></calendar>");
+    const CommandRun run = RunArgs({"--import", forged.string(), "--into", target.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("forged\\x1B[2J.xml:2: d=\"\\ntarvelo: forged\" is not a date"), std::string::npos)
+        << run.err;
+}
+
 } // namespace

@@ -37,4 +37,30 @@ TEST(HolidayFileUpdate, ReadsLinesAsTheProgramDoes) {
     EXPECT_EQ(update.text.substr(0, 28), "-01.01.2026 a\r-02.01.2026 c\r");
 }
 
+// A line longer than the reader's limit is several records to it: replacing one year keeps the others,
+// wherever they stand in the line.
+TEST(HolidayFileUpdate, ReplacingKeepsOtherYearsOfAnOverLongLine) {
+    const std::string filler(1024 - 13, ' ');
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"after byte 1024", "-01.01.2027 a" + filler + "x-02.01.2026 b\n", {"-02.01.2026 b"}},
+        {"before byte 1024", "-02.01.2026 b" + filler + "x-01.01.2027 a\n", {"-02.01.2026 b" + filler}},
+        {"among three",
+         "-01.01.2027" + std::string(1013, 'x') + "?-03.01.2026" + std::string(1013, 'y') +
+             "?-05.01.2027 z\r\n",
+         {"-03.01.2026" + std::string(1013, 'y')}},
+    };
+    for (const auto& c : cases) {
+        const HolidayFileUpdate update = PlanHolidayFileUpdate("SAT=1\n" + c.line, {SECTION_2027}, true);
+        std::string expected = "SAT=1\n";
+        for (const std::string& kept : c.kept)
+            expected += kept + "\n";
+        EXPECT_EQ(update.text.substr(0, expected.size()), expected) << c.name;
+        EXPECT_EQ(CountDatedLines(update.text), (std::map<int, std::size_t>{{2026, 1}, {2027, 2}})) << c.name;
+    }
+}
+
 } // namespace

@@ -44,9 +44,23 @@ struct Home {
     [[nodiscard]] fs::path UserFile() const { return dir.Path() / "data" / "Tarvelo" / "holidays.txt"; }
 };
 
+ImportRequest Request(fs::path source, std::optional<fs::path> into = {}, bool replace = false) {
+    ImportRequest request;
+    request.source = std::move(source);
+    request.into = std::move(into);
+    request.replace = replace;
+    return request;
+}
+
 PreparedImport Prepare(const Home& home, const char* fixture, std::optional<fs::path> into = {},
                        bool replace = false) {
-    return PrepareImport({ExchangeFixture(fixture), std::move(into), replace}, home.environment);
+    return PrepareImport(Request(ExchangeFixture(fixture), std::move(into), replace), home.environment);
+}
+
+// Applies a copy: the import updates what it prepared to what it wrote.
+std::optional<std::string> Apply(const Home& home, PreparedImport prepared,
+                                 const AtomicWriteOptions& seams = {}) {
+    return ApplyImport(prepared, home.environment, seams);
 }
 
 bool HasLine(const std::string& text, const std::string& line) {
@@ -59,7 +73,7 @@ TEST(HolidayImport, CreatesTheUserFileFromTheShippedOne) {
     ASSERT_TRUE(prepared.Ok()) << prepared.error;
     EXPECT_EQ(prepared.target, home.UserFile());
     EXPECT_EQ(prepared.createdFrom, home.dir.Path() / "system" / "Tarvelo" / "holidays.txt");
-    ASSERT_FALSE(ApplyImport(prepared));
+    ASSERT_FALSE(Apply(home, prepared));
 
     const std::string written = ReadBytes(home.UserFile());
     const std::string shipped = ShippedBefore2027();
@@ -70,14 +84,14 @@ TEST(HolidayImport, CreatesTheUserFileFromTheShippedOne) {
 
 TEST(HolidayImport, RefusesAYearAlreadyThereAndLeavesTheFileAlone) {
     const Home home;
-    ASSERT_FALSE(ApplyImport(Prepare(home, "calendar-2027.xml")));
+    ASSERT_FALSE(Apply(home, Prepare(home, "calendar-2027.xml")));
     const std::string before = ReadBytes(home.UserFile());
 
-    const PreparedImport again = Prepare(home, "calendar-2027-2029.csv");
+    const PreparedImport again = Prepare(home, "calendar-2027.xml");
     EXPECT_FALSE(again.Ok());
     EXPECT_NE(again.error.find("2027"), std::string::npos);
     EXPECT_NE(again.error.find("--replace"), std::string::npos);
-    EXPECT_TRUE(ApplyImport(again));
+    EXPECT_TRUE(Apply(home, again));
     EXPECT_EQ(ReadBytes(home.UserFile()), before);
 }
 
@@ -90,7 +104,7 @@ TEST(HolidayImport, ReplaceKeepsCommentsOtherYearsAndABackup) {
     const PreparedImport prepared = Prepare(home, "calendar-2027.xml", std::nullopt, true);
     ASSERT_TRUE(prepared.Ok()) << prepared.error;
     EXPECT_EQ(prepared.update.existing.at(2027), 1u);
-    ASSERT_FALSE(ApplyImport(prepared));
+    ASSERT_FALSE(Apply(home, prepared));
 
     const std::string written = ReadBytes(home.UserFile());
     EXPECT_EQ(written.rfind("SAT=1\nSUN=1\n# my own note about 2027\n-01.01.2026 kept\n# 2027: ", 0), 0u);
@@ -102,9 +116,9 @@ TEST(HolidayImport, MalformedSourceNamesFileAndLineAndWritesNothing) {
     const Home home;
     const fs::path bad =
         home.dir.Write("bad.xml", "<calendar year=\"2027\">\n<days>\n<day d=\"02.30\" t=\"1\"/>");
-    const PreparedImport prepared = PrepareImport({bad, std::nullopt, false}, home.environment);
+    const PreparedImport prepared = PrepareImport(Request(bad), home.environment);
     EXPECT_EQ(prepared.error.rfind(bad.string() + ":3: ", 0), 0u) << prepared.error;
-    EXPECT_TRUE(ApplyImport(prepared));
+    EXPECT_TRUE(Apply(home, prepared));
     EXPECT_FALSE(fs::exists(home.UserFile()));
 }
 
@@ -120,7 +134,7 @@ TEST(HolidayImport, RefusesHugeAndBinaryFiles) {
                                                                    "ELF\0\0\1",
                                                                    7));
     for (const fs::path& path : {huge, binary}) {
-        const PreparedImport prepared = PrepareImport({path, std::nullopt, false}, home.environment);
+        const PreparedImport prepared = PrepareImport(Request(path), home.environment);
         EXPECT_EQ(prepared.error.rfind(path.string() + ":", 0), 0u) << prepared.error;
     }
 }
@@ -139,7 +153,7 @@ TEST(HolidayImport, ReadOnlyFolderFailsCleanly) {
     for (const fs::path& target : targets) {
         const PreparedImport prepared = Prepare(home, "calendar-2027.xml", target);
         ASSERT_TRUE(prepared.Ok()) << prepared.error;
-        const auto problem = ApplyImport(prepared);
+        const auto problem = Apply(home, prepared);
         EXPECT_TRUE(problem) << target;
     }
     if (::geteuid() != 0) {
@@ -176,11 +190,11 @@ TEST(HolidayImport, FullDiskLeavesTheOldFileWhole) {
     const PreparedImport& prepared = run.prepared;
     ASSERT_TRUE(prepared.Ok());
     // The child may write at most 64 bytes per file: the new file does not fit, as on a full disk.
-    const int status = InChild([&prepared] {
+    const int status = InChild([&home, &prepared] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64, 64};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(ApplyImport(prepared) ? 3 : 0);
+        ::_exit(Apply(home, prepared) ? 3 : 0);
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3);
@@ -195,10 +209,10 @@ TEST(HolidayImport, CrashBeforeRenameLeavesTheOldFileWhole) {
     const std::string& mine = run.mine;
     const PreparedImport& prepared = run.prepared;
     ASSERT_TRUE(prepared.Ok());
-    const int status = InChild([&prepared] {
+    const int status = InChild([&home, &prepared] {
         AtomicWriteOptions seams;
         seams.beforeRename = [](const fs::path&) { ::kill(::getpid(), SIGKILL); };
-        (void)ApplyImport(prepared, seams);
+        (void)Apply(home, prepared, seams);
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(ReadBytes(home.UserFile()), mine);
@@ -210,9 +224,222 @@ TEST(HolidayImport, FollowsASymbolicLinkToTheRealFile) {
     const fs::path real = home.dir.Write("dotfiles/holidays.txt", "SAT=1\nSUN=1\n");
     fs::create_directories(home.UserFile().parent_path());
     fs::create_symlink(real, home.UserFile());
-    ASSERT_FALSE(ApplyImport(Prepare(home, "calendar-2027.xml")));
+    ASSERT_FALSE(Apply(home, Prepare(home, "calendar-2027.xml")));
     EXPECT_TRUE(fs::is_symlink(home.UserFile()));
     EXPECT_NE(ReadBytes(real).find("-01.01.2027"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// 2027, 2028 whose hours at 36 hours a week disagree with its day lists (line 3), 2029 and 2030.
+const char* const MULTI_YEAR = "calendar-2027-2030.csv";
+
+std::string Verdicts(const PreparedImport& prepared) {
+    static const char* const NAMES[] = {"imported", "there", "inconsistent", "absent"};
+    std::string text;
+    for (const YearOutcome& outcome : prepared.outcomes)
+        text += std::to_string(outcome.year) + ":" + NAMES[static_cast<int>(outcome.verdict)] +
+                (outcome.refused ? "!" : "") + " ";
+    return text;
+}
+
+// Which years a multi-year file gives, with the target already holding 2027: skipped years are left out
+// and the rest imported; a year asked for by name that cannot be imported refuses the whole import.
+TEST(HolidayImport, ConsidersEveryYearOrThoseAskedFor) {
+    const struct {
+        const char* name;
+        std::vector<int> years;
+        bool trustDays;
+        bool replace;
+        const char* verdicts;
+        const char* error; // empty: imported
+    } cases[] = {
+        {"every year", {}, false, false, "2027:there 2028:inconsistent 2029:imported 2030:imported ", ""},
+        {"replacing", {}, false, true, "2027:imported 2028:inconsistent 2029:imported 2030:imported ", ""},
+        {"trusting the days", {}, true, false, "2027:there 2028:imported 2029:imported 2030:imported ", ""},
+        {"one year", {2029}, false, false, "2029:imported ", ""},
+        {"two years", {2030, 2029}, false, false, "2029:imported 2030:imported ", ""},
+        {"an inconsistent year", {2028}, false, false, "2028:inconsistent! ", "--trust-days"},
+        {"an inconsistent year trusted", {2028}, true, false, "2028:imported ", ""},
+        {"a year already there", {2027, 2029}, false, false, "2027:there! 2029:imported ", "--replace"},
+        {"a year not in the file", {2031}, false, false, "2031:absent! ", "holds no year 2031"},
+        {"two refused", {2027, 2028}, false, false, "2027:there! 2028:inconsistent! ", "2027, 2028"},
+    };
+    for (const auto& c : cases) {
+        const Home home;
+        const std::string mine = "SAT=1\nSUN=1\n-01.01.2027 mine\n";
+        home.dir.Write("data/Tarvelo/holidays.txt", mine);
+        ImportRequest request = Request(ExchangeFixture(MULTI_YEAR), std::nullopt, c.replace);
+        request.years = c.years;
+        request.trustDays = c.trustDays;
+        PreparedImport prepared = PrepareImport(request, home.environment);
+        EXPECT_EQ(Verdicts(prepared), c.verdicts) << c.name;
+        EXPECT_NE(prepared.error.find(c.error), std::string::npos) << c.name << ": " << prepared.error;
+        EXPECT_EQ(prepared.Ok(), *c.error == '\0') << c.name << ": " << prepared.error;
+        const auto problem = ApplyImport(prepared, home.environment);
+        EXPECT_EQ(!problem, prepared.Ok()) << c.name;
+        // 2029 has no day to write but its section's heading.
+        const std::string written = ReadBytes(home.UserFile());
+        for (const YearOutcome& outcome : prepared.outcomes) {
+            const bool imported = outcome.verdict == YearVerdict::Imported && prepared.Ok();
+            EXPECT_EQ(written.find("\n# " + std::to_string(outcome.year) + ": ") != std::string::npos,
+                      imported)
+                << c.name << " " << outcome.year;
+        }
+        if (!prepared.Ok()) {
+            EXPECT_EQ(ReadBytes(home.UserFile()), mine) << c.name;
+        }
+    }
+}
+
+TEST(HolidayImport, AnInconsistentYearSaysWhereAndBothFigures) {
+    const Home home;
+    const PreparedImport prepared = Prepare(home, MULTI_YEAR);
+    ASSERT_TRUE(prepared.Ok()) << prepared.error;
+    ASSERT_EQ(prepared.outcomes.size(), 4u);
+    const YearOutcome& y2028 = prepared.outcomes[1];
+    EXPECT_EQ(y2028.verdict, YearVerdict::Inconsistent);
+    EXPECT_NE(
+        y2028.reason.find(ExchangeFixture(MULTI_YEAR).string() +
+                          ":3: the row states 1792.8 hours at 36 hours a week, its day lists give 1788.8"),
+        std::string::npos)
+        << y2028.reason;
+}
+
+// Every year of a one-year file already there: refused, the file untouched.
+TEST(HolidayImport, NothingToImportIsARefusal) {
+    const Home home;
+    const std::string mine = "-01.01.2027 a\n-01.01.2028 b\n-01.01.2029 c\n-01.01.2030 d\n";
+    home.dir.Write("data/Tarvelo/holidays.txt", mine);
+    PreparedImport prepared = Prepare(home, MULTI_YEAR);
+    EXPECT_NE(prepared.error.find("no year of"), std::string::npos) << prepared.error;
+    EXPECT_TRUE(ApplyImport(prepared, home.environment));
+    EXPECT_EQ(ReadBytes(home.UserFile()), mine);
+}
+
+// Two writers at once, each having read the file before the other wrote: the lock makes the second read it
+// again, so both years are there every time.
+TEST(HolidayImport, TwoImportsAtOnceKeepBothYears) {
+    const Home home;
+    const fs::path target = home.dir.Write("holidays.txt", "SAT=1\nSUN=1\n");
+    for (int round = 0; round < 50; ++round) {
+        home.dir.Write("holidays.txt", "SAT=1\nSUN=1\n");
+        int gate[2];
+        int ready[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        ASSERT_EQ(::pipe(ready), 0);
+        const auto importer = [&](const char* fixture, int year) {
+            const pid_t child = ::fork();
+            if (child != 0)
+                return child;
+            ImportRequest request = Request(ExchangeFixture(fixture), target);
+            request.years = {year};
+            PreparedImport prepared = PrepareImport(request, home.environment);
+            char go = 0;
+            ::close(gate[1]);
+            (void)!::write(ready[1], &go, 1);
+            (void)!::read(gate[0], &go, 1); // both have read the old file; now both write
+            ::_exit(prepared.Ok() && !ApplyImport(prepared, home.environment) ? 0 : 1);
+        };
+        const pid_t first = importer("calendar-2027.xml", 2027);
+        const pid_t second = importer("calendar-2027-2029.csv", 2028);
+        char prepared[2];
+        ASSERT_EQ(::read(ready[0], prepared, 1) + ::read(ready[0], prepared + 1, 1), 2);
+        for (const int fd : {gate[0], gate[1], ready[0], ready[1]})
+            ::close(fd);
+        for (const pid_t child : {first, second}) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const std::map<int, std::size_t> years = CountDatedLines(ReadBytes(target));
+        ASSERT_TRUE(years.contains(2027) && years.contains(2028)) << "round " << round;
+        EXPECT_FALSE(fs::exists(FileLock::LockFileOf(target)));
+    }
+}
+
+// A writer that finds the lock held waits, then names the holder and writes nothing.
+TEST(HolidayImport, ASecondWriterWaitsThenNamesTheHolder) {
+    const Home home;
+    const std::string mine = "SAT=1\nSUN=1\n";
+    const fs::path target = home.dir.Write("holidays.txt", mine);
+    ImportRequest request = Request(ExchangeFixture("calendar-2027.xml"), target);
+    request.lockWait = std::chrono::milliseconds(100);
+    PreparedImport prepared = PrepareImport(request, home.environment);
+    ASSERT_TRUE(prepared.Ok()) << prepared.error;
+    {
+        FileLock holder;
+        ASSERT_FALSE(holder.Acquire(target));
+        const auto problem = ApplyImport(prepared, home.environment);
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find("process " + std::to_string(::getpid())), std::string::npos) << *problem;
+        EXPECT_EQ(ReadBytes(target), mine);
+    }
+    EXPECT_FALSE(ApplyImport(prepared, home.environment));
+    EXPECT_NE(ReadBytes(target).find("-01.01.2027"), std::string::npos);
+}
+
+// Targets that must not be written: the import says why and leaves them as they are.
+TEST(HolidayImport, RefusesTargetsThatMustNotBeWritten) {
+    const Home home;
+    const fs::path source = home.dir.Write("calendar.xml", ReadBytes(ExchangeFixture("calendar-2027.xml")));
+    const fs::path hardLink = home.dir.Path() / "calendar-link.xml";
+    fs::create_hard_link(source, hardLink);
+    const fs::path utf16 = home.dir.Write("utf16.txt", std::string("\xFF\xFES\0A\0T\0=\0001\0\n\0", 14));
+    const fs::path dangling = home.dir.Path() / "dangling.txt";
+    fs::create_symlink(home.dir.Path() / "nowhere" / "holidays.txt", dangling);
+    const fs::path folder = home.dir.Path() / "folder";
+    fs::create_directories(folder);
+    const struct {
+        const char* name;
+        fs::path target;
+        const char* says;
+    } cases[] = {
+        {"UTF-16", utf16, "UTF-16"},
+        {"the input itself", source, "the file being imported"},
+        {"the input by another name", hardLink, "the file being imported"},
+        {"a dangling link", dangling, "symbolic link to a file that does not exist"},
+        {"a folder", folder, "directory"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = fs::is_regular_file(c.target) ? ReadBytes(c.target) : "";
+        PreparedImport prepared = PrepareImport(Request(source, c.target), home.environment);
+        EXPECT_NE(prepared.error.find(c.says), std::string::npos) << c.name << ": " << prepared.error;
+        EXPECT_TRUE(ApplyImport(prepared, home.environment)) << c.name;
+        if (fs::is_regular_file(c.target)) {
+            EXPECT_EQ(ReadBytes(c.target), before) << c.name;
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(home.dir.Path() / "nowhere"));
+}
+
+// What a killed writer left behind is removed by the next write, and only that.
+TEST(HolidayImport, RemovesStaleTemporaryFilesOfItsOwnNaming) {
+    const Home home;
+    const std::string target = home.UserFile().string();
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    home.dir.Write("data/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n");
+    const struct {
+        std::string suffix;
+        bool removed;
+    } leftovers[] = {
+        {".tmp-" + dead + "-123456", true},  {".bak.tmp-" + dead + "-7", true},
+        {".tmp-" + alive + "-1", false},     {".tmp-notes", false},
+        {".tmp-" + dead + "-1-copy", false}, {".tmp-" + dead, false},
+    };
+    for (const auto& leftover : leftovers)
+        home.dir.Write(fs::path("data/Tarvelo/holidays.txt" + leftover.suffix), "partial");
+    ASSERT_FALSE(Apply(home, Prepare(home, "calendar-2027.xml")));
+    for (const auto& leftover : leftovers)
+        EXPECT_EQ(fs::exists(target + leftover.suffix), !leftover.removed) << leftover.suffix;
 }
 
 } // namespace
