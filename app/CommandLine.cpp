@@ -2,6 +2,7 @@
 
 #include "OptionTable.h"
 #include "ProductInfo.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ private:
         }
         const OptionSpec* spec = FindOption(name);
         if (spec == nullptr)
-            return TrArgs("unknown option {1}", {arg});
+            return TrArgs("unknown option {1}", {MessageText(arg)});
         // The last of two values would win silently: every option but a listing one is given once.
         if (!spec->repeatable && !m_seen.insert(spec).second)
             return TrArgs("option {1} is given twice", {name});
@@ -99,7 +100,7 @@ private:
             room -= std::min(room, command.words.size());
         }
         if (m_freeWords.size() > room)
-            return TrArgs("unexpected argument \"{1}\"", {m_freeWords[room]});
+            return TrArgs("unexpected argument \"{1}\"", {MessageText(m_freeWords[room])});
         if (m_command)
             std::ranges::move(m_freeWords, std::back_inserter(m_uses[*m_command].words));
         return {};

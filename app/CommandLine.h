@@ -36,6 +36,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> into; // --into HOLIDAYS
     bool replace = false;                      // --replace
     bool dryRun = false;                       // --dry-run
+    std::vector<int> importYears;              // --year LIST of --import: only these years
+    bool trustDays = false;                    // --trust-days
 
     bool operator==(const CommandLine&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
 #include "data/DateText.h"
+#include "data/MessageText.h"
 #include "data/PeriodNames.h"
 #include "data/PeriodNorms.h"
 #include "data/TextDecoding.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int EXIT_WRITE_FAILED = 1;
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + MessageText(text) + "\"";
 }
 
 DateRange YearRange(int year) {
@@ -50,7 +51,7 @@ std::optional<DateRange> DaysPeriod(const CommandLine& commandLine, int year, st
     }
     if (ends[0] > ends[1]) {
         error = TrArgs("--days: the period ends before it begins ({1} is after {2})",
-                       {commandLine.daysDates[0], commandLine.daysDates[1]});
+                       {MessageText(commandLine.daysDates[0]), MessageText(commandLine.daysDates[1])});
         return std::nullopt;
     }
     return DateRange{ends[0], ends[1]};

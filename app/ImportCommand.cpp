@@ -131,6 +131,8 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     request.source = commandLine.importFile;
     request.into = commandLine.into;
     request.replace = commandLine.replace;
+    request.years = commandLine.importYears;
+    request.trustDays = commandLine.trustDays;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
     PreparedImport prepared = formats->prepareImport(request, environment);
     if (!prepared.Ok()) {

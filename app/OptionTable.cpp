@@ -1,7 +1,9 @@
 #include "OptionTable.h"
 
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -11,6 +13,9 @@ using Command = CommandLine::Command;
 
 constexpr CommandSet SHOWS_YEAR = {Command::Table, Command::Window, Command::Pdf,
                                    Command::Png,   Command::Days,   Command::Xlsx};
+// --year: the year shown, or with --import the years taken from the file.
+constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
+                                   Command::Days,  Command::Xlsx,   Command::Import};
 constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
                                        Command::Days,  Command::Xlsx,   Command::Check, Command::Norm};
 
@@ -51,14 +56,34 @@ std::string ParseChoice(const OptionUse& use, const Choice<T> (&choices)[N], T& 
     std::string offered(listed.front());
     for (std::size_t i = 1; i < listed.size(); ++i)
         offered += (i + 1 == listed.size() ? " " + Tr("or") + " " : ", ") + std::string(listed[i]);
-    return TrArgs("{1} is {2}, not \"{3}\"", {use.name, offered, text});
+    return TrArgs("{1} is {2}, not \"{3}\"", {use.name, offered, MessageText(text)});
+}
+
+// --year LIST of --import: years separated by commas, each once.
+std::string ParseImportYears(const std::string& text, CommandLine& line) {
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        const auto year = ParseInt(item);
+        if (!year || *year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
+            return TrArgs("--year of --import needs years {1}..{2} separated by commas, not \"{3}\"",
+                          {std::to_string(MIN_COMMAND_LINE_YEAR), std::to_string(MAX_COMMAND_LINE_YEAR),
+                           MessageText(text)});
+        if (std::find(line.importYears.begin(), line.importYears.end(), *year) != line.importYears.end())
+            return TrArgs("--year lists {1} twice", {item});
+        line.importYears.push_back(*year);
+        start = comma + 1;
+    }
+    return {};
 }
 
 std::string ParseYear(const OptionUse& use, CommandLine& line) {
     const std::string& text = use.words.front();
+    if (line.command == Command::Import)
+        return ParseImportYears(text, line);
     const auto year = ParseInt(text);
     if (!year)
-        return TrArgs("--year needs a whole number, not \"{1}\"", {text});
+        return TrArgs("--year needs a whole number, not \"{1}\"", {MessageText(text)});
     if (*year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
         return TrArgs("--year {1} is outside {2}..{3}",
                       {text, std::to_string(MIN_COMMAND_LINE_YEAR), std::to_string(MAX_COMMAND_LINE_YEAR)});
@@ -89,7 +114,7 @@ std::string ParseSize(const OptionUse& use, CommandLine& line) {
     if (!width || !height || *width < 1 || *height < 1 || *width > MAX_PICTURE_SIDE ||
         *height > MAX_PICTURE_SIDE)
         return TrArgs("--size needs WIDTHxHEIGHT in pixels, 1..{1}, not \"{2}\"",
-                      {std::to_string(MAX_PICTURE_SIDE), text});
+                      {std::to_string(MAX_PICTURE_SIDE), MessageText(text)});
     line.png.width = *width;
     line.png.height = *height;
     return {};
@@ -100,7 +125,7 @@ std::string ParseScale(const OptionUse& use, CommandLine& line) {
     const auto scale = ParseInt(text);
     if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
         return TrArgs("--scale is a whole number 1..{1}, not \"{2}\"",
-                      {std::to_string(MAX_PICTURE_SCALE), text});
+                      {std::to_string(MAX_PICTURE_SCALE), MessageText(text)});
     line.png.scale = *scale;
     return {};
 }
@@ -211,15 +236,20 @@ constexpr OptionSpec OPTIONS[] = {
      .misplaced = TrNoop("--mode, --size and --scale go with --png"), .apply = ParseScale},
     {.name = "--import", .value = OptionValue::File, .command = Command::Import,
      .apply = [](const OptionUse& use, CommandLine& line) { line.importFile = use.words.front(); return std::string(); },
-     .synopsis = TrNoop("--import FILE [--into HOLIDAYS] [--replace] [--dry-run]"),
+     .synopsis = TrNoop("--import FILE [--into HOLIDAYS] [--year LIST] [--replace] [--trust-days] [--dry-run]"),
      .help = TrNoop("add the years of a production calendar (XML or CSV open data) to the\n"
-                    "holiday file; --replace replaces years it has, --dry-run only shows")},
+                    "holiday file, or only the years of --year LIST (e.g. 2024,2025); years it\n"
+                    "has are skipped unless --replace, years whose totals disagree with their\n"
+                    "day lists unless --trust-days; --dry-run only shows")},
     {.name = "--into", .value = OptionValue::File, .commands = {Command::Import},
      .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
      .apply = [](const OptionUse& use, CommandLine& line) { line.into = use.words.front(); return std::string(); }},
     {.name = "--replace", .commands = {Command::Import},
      .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
      .apply = SetFlag<&CommandLine::replace>},
+    {.name = "--trust-days", .commands = {Command::Import},
+     .misplaced = TrNoop("--trust-days goes with --import"),
+     .apply = SetFlag<&CommandLine::trustDays>},
     {.name = "--dry-run", .commands = {Command::Import},
      .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
      .apply = SetFlag<&CommandLine::dryRun>},
@@ -227,8 +257,8 @@ constexpr OptionSpec OPTIONS[] = {
      .misplaced = TrNoop("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"),
      .apply = SetHolidayFile,
      .synopsis = TrNoop("--holidays FILE"), .help = TrNoop("read FILE instead of looking for holidays.txt")},
-    {.name = "--year", .value = OptionValue::Text, .commands = SHOWS_YEAR,
-     .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png or the window"),
+    {.name = "--year", .value = OptionValue::Text, .commands = TAKES_YEAR,
+     .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png, --import or the window"),
      .apply = ParseYear,
      .synopsis = TrNoop("--year Y"), .help = TrNoop("the year to show, 1900..3000")},
     {.name = "--csv", .commands = {Command::Table, Command::Norm},

@@ -1,6 +1,7 @@
 #include "PeriodRequest.h"
 
 #include "data/DateText.h"
+#include "data/MessageText.h"
 #include "data/PeriodNorms.h"
 #include "data/Translate.h"
 
@@ -21,7 +22,7 @@ std::optional<int> WholeHours(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + MessageText(text) + "\"";
 }
 
 } // namespace
@@ -42,7 +43,7 @@ WeekHoursChoice WeekHoursOf(const CommandLine& commandLine) {
                     TrArgs("--week-hours needs whole numbers of hours {1} separated by commas, not {2}",
                            {bounds, Quoted(text)})};
         if (std::find(choice.hours.begin(), choice.hours.end(), *hours) != choice.hours.end())
-            return {{}, TrArgs("--week-hours lists {1} twice", {std::string(item)})};
+            return {{}, TrArgs("--week-hours lists {1} twice", {MessageText(item)})};
         choice.hours.push_back(*hours);
         if (comma == text.size())
             break;
@@ -67,8 +68,9 @@ NormRequestChoice NormRequestOf(const CommandLine& commandLine) {
     if (!to)
         return {std::nullopt, error};
     if (*from > *to)
-        return {std::nullopt, TrArgs("--norm: the period ends before it begins ({1} is after {2})",
-                                     {commandLine.normDates[0], commandLine.normDates[1]})};
+        return {std::nullopt,
+                TrArgs("--norm: the period ends before it begins ({1} is after {2})",
+                       {MessageText(commandLine.normDates[0]), MessageText(commandLine.normDates[1])})};
     request.period = {*from, *to};
 
     for (const std::string& text : commandLine.exceptions) {

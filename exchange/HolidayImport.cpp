@@ -116,7 +116,10 @@ void Decide(PreparedImport& prepared) {
             refused.push_back(&outcome);
     }
     if (refused.size() == 1) {
-        prepared.error = refused.front()->reason;
+        const YearOutcome& only = *refused.front();
+        prepared.error = only.verdict == YearVerdict::Inconsistent
+                             ? TrArgs("{1} cannot be imported: {2}", {std::to_string(only.year), only.reason})
+                             : only.reason;
     } else if (!refused.empty()) {
         std::vector<int> years;
         for (const YearOutcome* outcome : refused)

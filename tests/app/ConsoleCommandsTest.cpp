@@ -106,6 +106,32 @@ TEST(ConsoleCommands, UsageErrorsExitWithTwo) {
     }
 }
 
+// A word typed on the command line enters the message escaped: it can neither add a line of its own nor
+// drive the terminal.
+TEST(ConsoleCommands, TypedWordsInMessagesAreEscaped) {
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--norm", "01.01.2026\ntarvelo: forged", "31.01.2026"}, "\"01.01.2026\\ntarvelo: forged\""},
+        {{"--norm", "01.01.2026", "31.01.2026", "--except", "\x1b]0;title\x07"}, "\"\\x1B]0;title\\x07\""},
+        {{"--days", "x\ry", "01.01.2026"}, "\"x\\ry\""},
+        {{"--table", "--year", "20\n26"}, "\"20\\n26\""},
+        {{"--png", "a.png", "--mode", "\x1b[2J"}, "\"\\x1B[2J\""},
+        {{"--table", "--\x1b[31m"}, "--\\x1B[31m"},
+        {{"--table", "stray\nword"}, "\"stray\\nword\""},
+        {{"--import", "c.xml", "--year", "2025\n"}, "\"2025\\n\""},
+    };
+    for (const auto& c : cases) {
+        const ConsoleRun run = RunArgs(c.args);
+        EXPECT_EQ(run.status, 2) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("\ntarvelo: forged"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
+    }
+}
+
 TEST(ConsoleCommands, HelpVersionAndWindow) {
     EXPECT_NE(RunArgs({"--help"}).out.find("--table"), std::string::npos);
     EXPECT_EQ(RunArgs({"--version"}).out.rfind("tarvelo ", 0), 0u);

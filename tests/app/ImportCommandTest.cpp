@@ -149,6 +149,49 @@ TEST(ImportCommand, ImportsTheSoundYearsOfAMultiYearFile) {
     EXPECT_EQ(ReadBytes(target), written);
 }
 
+// --year picks years of the file; a year asked for whose row disagrees with its day lists is refused, and
+// nothing is written, unless --trust-days takes the day lists as they stand.
+TEST(ImportCommand, YearAndTrustDays) {
+    const TempDir dir;
+    const std::string mine = "SAT=1\nSUN=1\n";
+    const fs::path csv = FIXTURES / "calendar-2027-2030.csv";
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        const char* says;                  // on stdout when it succeeds, on stderr when it fails
+        std::vector<std::string> imported; // a dated line of each year written
+    } cases[] = {
+        {{"--year", "2029"}, 0, "Imported: 2029; skipped: none; refused: none", {"-08.03.2029 "}},
+        {{"--year=2030,2027"}, 0, "Imported: 2027, 2030;", {"-08.03.2030 ", "-22.02.2027 "}},
+        {{"--year", "2028"},
+         1,
+         ":3: the row states 1792.8 hours at 36 hours a week, its day lists give 1788.8",
+         {}},
+        {{"--year", "2028,2029"}, 1, "2028", {}},
+        {{"--year", "2028", "--trust-days"}, 0, "Imported: 2028;", {"-08.03.2028 "}},
+        {{"--year", "2031"}, 1, "holds no year 2031", {}},
+    };
+    for (const auto& c : cases) {
+        const fs::path target = dir.Write("holidays.txt", mine);
+        std::vector<std::string> args = {"--import", csv.string(), "--into", target.string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CommandRun run = RunArgs(args);
+        EXPECT_EQ(run.status, c.status) << c.options[0] << run.err;
+        EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos) << run.out << run.err;
+        const std::string written = ReadBytes(target);
+        if (c.status != 0) {
+            EXPECT_EQ(written, mine);
+        }
+        for (const std::string& line : c.imported)
+            EXPECT_NE(written.find("\n" + line), std::string::npos) << line;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '#'), static_cast<long>(c.imported.size()));
+    }
+    const CommandRun trusted = RunArgs({"--import", csv.string(), "--into", (dir.Path() / "t.txt").string(),
+                                        "--year", "2028", "--trust-days"});
+    EXPECT_NE(trusted.err.find("tarvelo: warning: 2028 imported from its day lists: "), std::string::npos)
+        << trusted.err;
+}
+
 // Text from the file and the file's name enter the messages escaped: one line each, no terminal control.
 TEST(ImportCommand, MessagesStayOneLine) {
     const TempDir dir;

@@ -39,6 +39,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--scale", {"--scale", "2"}},
     {"--into", {"--into", "h.txt"}},
     {"--replace", {"--replace"}},
+    {"--trust-days", {"--trust-days"}},
     {"--dry-run", {"--dry-run"}},
     {"--holidays", {"--holidays", "h.txt"}},
     {"--year", {"--year", "2015"}},
