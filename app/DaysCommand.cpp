@@ -167,7 +167,7 @@ struct Started {
 };
 
 // What both exports do first: load the formats module when the format needs it, refuse a bad target before
-// any work, then read the holiday data and say how it was read. Else the exit status to stop with.
+// any work, then read the holiday data. Else the exit status to stop with.
 std::variant<Started, int> Start(const CommandLine& commandLine, bool needsFormats, std::ostream& err) {
     const FormatsModule* formats = nullptr;
     if (needsFormats) {
@@ -177,10 +177,7 @@ std::variant<Started, int> Start(const CommandLine& commandLine, bool needsForma
     }
     if (Refused(commandLine.output, err))
         return EXIT_WRITE_FAILED;
-    auto doc = MakeCalendarDoc(commandLine);
-    if (!ReportHolidayData(*doc, err))
-        return EXIT_FAILURE;
-    return Started{std::move(doc), formats};
+    return Started{MakeCalendarDoc(commandLine), formats};
 }
 
 } // namespace
@@ -196,6 +193,8 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << "tarvelo: " << error << '\n';
         return EXIT_USAGE;
     }
+    if (!ReportHolidayData(*doc, period->from.year, period->to.year, err))
+        return EXIT_FAILURE;
     const auto format = commandLine.daysFormat;
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
@@ -219,6 +218,8 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     if (const int* const failed = std::get_if<int>(&start))
         return *failed;
     const auto& [doc, formats] = std::get<Started>(start);
+    if (!ReportHolidayData(*doc, err))
+        return EXIT_FAILURE;
     std::string error;
     const auto workbook = formats->normsXlsx(MakeNormsTable(*doc, weeks.hours),
                                              MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);

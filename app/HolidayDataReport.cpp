@@ -6,7 +6,7 @@
 
 #include <ostream>
 
-bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
+bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std::ostream& err) {
     const HolidayFileStatus& status = doc.HolidayStatus();
     if (status.state == HolidayFileState::Unreadable) {
         err << "tarvelo: "
@@ -15,7 +15,11 @@ bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
             << '\n';
         return false;
     }
-    if (const std::string note = HolidayDataWarning(doc); !note.empty())
+    if (const std::string note = HolidayDataWarning(doc, firstYear, lastYear); !note.empty())
         err << "tarvelo: " << note << '\n';
     return true;
+}
+
+bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
+    return ReportHolidayData(doc, doc.m_year, doc.m_year, err);
 }

@@ -17,28 +17,6 @@
 
 namespace {
 
-// "2027, 2029–2031": the years of the period the holiday file holds no dated record for.
-std::string YearsWithoutRecords(const DayClassifier& days, const DateRange& period) {
-    std::vector<std::pair<int, int>> runs;
-    for (int year = period.from.year; year <= period.to.year; ++year) {
-        if (days.HasRecordsFor(year))
-            continue;
-        if (!runs.empty() && runs.back().second + 1 == year)
-            runs.back().second = year;
-        else
-            runs.emplace_back(year, year);
-    }
-    std::string text;
-    for (const auto& [first, last] : runs) {
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(first);
-        if (last != first)
-            text += "–" + std::to_string(last);
-    }
-    return text;
-}
-
 std::string RangeText(const DateRange& range) {
     return DottedDateText(range.from) + "–" + DottedDateText(range.to);
 }
@@ -98,13 +76,8 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     }
     const NormRequest& request = *choice.request;
     const auto doc = MakeCalendarDoc(commandLine);
-    // A file that was not found or cannot be read is said as for the table; else the years it lacks.
-    if (doc->HolidayStatus().state != HolidayFileState::Read) {
-        if (!ReportHolidayData(*doc, err))
-            return EXIT_FAILURE;
-    } else if (const std::string years = YearsWithoutRecords(doc->Days(), request.period); !years.empty()) {
-        err << "tarvelo: " << TrArgs("No holiday data for {1}: only weekends are counted", {years}) << '\n';
-    }
+    if (!ReportHolidayData(*doc, request.period.from.year, request.period.to.year, err))
+        return EXIT_FAILURE;
 
     for (std::size_t i = 0; i < request.exceptions.size(); ++i) {
         if (!Overlaps(request.exceptions[i], request.period))

@@ -3,6 +3,7 @@
 #include "PageLayout.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
+#include "data/HolidayDataWarning.h"
 #include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
 #include "data/YearText.h"
@@ -69,22 +70,8 @@ std::u16string PrintTitle(int year) {
     return u"Производственный календарь на " + YearText16(year) + u" год";
 }
 
-std::u16string NoHolidayDataNote(int year) {
-    return u"Нет данных о праздниках на " + Ascii(std::to_string(year).c_str()) +
-           u" год: учтены только выходные";
-}
-
-std::u16string UnreadableHolidayFileNote(const HolidayFileStatus& status) {
-    const std::string reason = DescribeProblem(status);
-    return u"Не удалось прочитать файл праздников: " + DecodeLinePart(reason, reason) +
-           u" — учтены только выходные";
-}
-
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {
-    // A file that exists but cannot be read must not pass for a file without this year.
-    if (doc.HolidayStatus().state == HolidayFileState::Unreadable)
-        return UnreadableHolidayFileNote(doc.HolidayStatus());
-    return doc.HasRecordsFor(doc.m_year) ? std::u16string() : NoHolidayDataNote(doc.m_year);
+    return DecodeUtf8(HolidayDataWarning(doc));
 }
 
 std::u16string FooterText() {

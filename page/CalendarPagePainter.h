@@ -3,7 +3,6 @@
 #include "MonthColors.h"
 #include "PrinterMetrics.h"
 #include "data/DisplayMode.h"
-#include "data/HolidayFileStatus.h"
 #include "graphics/CellStyle.h"
 #include "graphics/FontFactory.h"
 #include "graphics/Geometry.h"
@@ -59,10 +58,6 @@ private:
 [[nodiscard]] std::u16string PrintTitle(int year);
 // "Сформирован в программе Tarvelo: " and the web site address.
 [[nodiscard]] std::u16string FooterText();
-// Shown, on screen and on paper, for a year of which the holiday file holds no dated record.
-[[nodiscard]] std::u16string NoHolidayDataNote(int year);
-// Shown in its place when the holiday file exists but cannot be read, with the reason.
-[[nodiscard]] std::u16string UnreadableHolidayFileNote(const HolidayFileStatus& status);
-// The note that fits the document: the file unreadable, or no record of its year; nothing when the
-// file knows the year.
+// The note of HolidayDataWarning for the shown year, on screen and on paper: no file found, the file
+// unreadable and why, or no record of the year; nothing when the file knows the year.
 [[nodiscard]] std::u16string HolidayDataNote(const CCalendarDoc& doc);

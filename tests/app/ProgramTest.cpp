@@ -125,6 +125,37 @@ TEST(Program, HolidayDataIsReported) {
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
+// The note names the years of the output that have no holiday data, each once, on every command; never the
+// current year when the output is about others.
+TEST(Program, NotesNameTheYearsOfTheOutput) {
+    const TempDir home;
+    const std::string only2015 = home.Write("2015.txt", "SAT=1\nSUN=1\n-09.03.2015 x\n").string();
+    const std::string out = (home.Path() / "out").string();
+    const std::string missing2016 = "No holiday data for 2016: only weekends are counted";
+    const std::vector<Case> cases = {
+        {{"--days", "01.03.2015", "03.03.2015", "--holidays", only2015}, 0, Stdout::Any, ""},
+        {{"--days", "01.03.2014", "03.03.2014", "--holidays", only2015},
+         0,
+         Stdout::Any,
+         "No holiday data for 2014: only weekends are counted"},
+        {{"--days", "30.12.2015", "02.01.2016", "--holidays", only2015}, 0, Stdout::Any, missing2016},
+        {{"--days", "30.12.2013", "02.01.2017", "--format", "json", "--holidays", only2015},
+         0,
+         Stdout::Any,
+         "No holiday data for the years 2013–2014, 2016–2017: only weekends are counted"},
+        {{"--days", "--year", "2016", "--holidays", only2015}, 0, Stdout::Any, missing2016},
+        {{"--norm", "30.12.2015", "02.01.2016", "--holidays", only2015}, 0, Stdout::Any, missing2016},
+        {{"--norm", "01.01.2015", "31.12.2015", "--csv", "--holidays", only2015}, 0, Stdout::Any, ""},
+        {{"--table", "--year", "2016", "--holidays", only2015}, 0, Stdout::Table, missing2016},
+        {{"--xlsx", out + ".xlsx", "--year", "2016", "--holidays", only2015}, 0, Stdout::Empty, missing2016},
+        {{"--pdf", out + ".pdf", "--year", "2016", "--holidays", only2015}, 0, Stdout::Empty, missing2016},
+        {{"--png", out + ".png", "--year", "2016", "--holidays", only2015}, 0, Stdout::Empty, missing2016},
+        {{"--png", out + ".png", "--year", "2015", "--holidays", only2015}, 0, Stdout::Empty, ""},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+}
+
 // With no holiday file anywhere (the program copied where no data lies beside it) the table is the
 // five-day week's, with the note on stderr only.
 TEST(Program, NoHolidayFileFoundIsANote) {

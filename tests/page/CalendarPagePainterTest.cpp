@@ -1,6 +1,7 @@
 #include "page/CalendarPagePainter.h"
 
 #include "data/CalendarDoc.h"
+#include "data/HolidayDataWarning.h"
 #include "data/TextDecoding.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
@@ -200,27 +201,46 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     EXPECT_EQ(Strings(u"Март")[0].brush.color, 0xFF20BA41);
 }
 
-TEST(HolidayDataNote, AnUnreadableFileIsNamedAsSuchWithItsReason) {
+// The page and the window show the one note the commands print, whichever way the data is missing.
+TEST(HolidayDataNote, IsTheCommandsNote) {
     const TempDir dir; // a directory where the holiday file should be
-    DocumentSetup setup = ShippedSetup(2026);
-    setup.holidayFile = dir.Path();
-    const CCalendarDoc unreadable(setup);
+    DocumentSetup unreadableSetup = ShippedSetup(2026);
+    unreadableSetup.holidayFile = dir.Path();
+    const CCalendarDoc unreadable(unreadableSetup);
     const std::u16string note = HolidayDataNote(unreadable);
-    EXPECT_EQ(note, UnreadableHolidayFileNote(unreadable.HolidayStatus()));
-    EXPECT_TRUE(note.starts_with(u"Не удалось прочитать файл праздников: "));
+    EXPECT_TRUE(note.starts_with(DecodeUtf8("Cannot read " + dir.Path().string() + " ("))) << ToUtf8(note);
     EXPECT_NE(note.find(DecodeUtf8(DescribeProblem(unreadable.HolidayStatus()))), std::u16string::npos);
-    EXPECT_TRUE(note.ends_with(u" — учтены только выходные"));
+
+    DocumentSetup nowhere;
+    nowhere.currentYear = 2015;
+    LookupEnvironment env;
+    const std::string root = dir.Path().string();
+    env.getEnv = [root](const char* name) -> std::optional<std::string> {
+        const std::string key = name;
+        if (key == "XDG_DATA_HOME" || key == "XDG_CONFIG_HOME" || key == "XDG_DATA_DIRS")
+            return root + "/" + key;
+        return std::nullopt;
+    };
+    nowhere.lookup = env;
+    const CCalendarDoc notFound(nowhere);
+    ASSERT_EQ(notFound.HolidayStatus().state, HolidayFileState::NotFound);
 
     const CCalendarDoc readable(ShippedSetup(2031));
-    EXPECT_EQ(HolidayDataNote(readable), NoHolidayDataNote(2031));
+    const CCalendarDoc known(ShippedSetup(2027));
+    for (const CCalendarDoc* doc : {&unreadable, &notFound, &readable, &known})
+        EXPECT_EQ(ToUtf8(HolidayDataNote(*doc)), HolidayDataWarning(*doc));
+    EXPECT_EQ(HolidayDataNote(notFound), u"No holiday file found: only weekends are counted");
+    EXPECT_EQ(HolidayDataNote(readable), u"No holiday data for 2031: only weekends are counted");
+    EXPECT_TRUE(HolidayDataNote(known).empty());
 }
 
 TEST_F(PagePainterTest, PrintedNoteOnlyForAYearWithoutHolidayData) {
     PaintA4();
-    EXPECT_TRUE(Strings(NoHolidayDataNote(2015)).empty());
+    const std::u16string note2031 = u"No holiday data for 2031: only weekends are counted";
+    EXPECT_TRUE(Strings(note2031).empty());
     doc.SetYear(2031);
     PaintA4();
-    const auto note = Strings(u"Нет данных о праздниках на 2031 год: учтены только выходные");
+    const auto note = Strings(note2031);
     ASSERT_EQ(note.size(), 1u);
     // Under the title's line, above the first month bands.
     EXPECT_GT(note[0].layout.Y, 39 + 16 * 100 / 72.0F);
