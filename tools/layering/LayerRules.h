@@ -20,11 +20,11 @@ struct Layer {
 // The innermost layer holding a file, by its path from the root ("page/PageLayout.h"); null outside them.
 [[nodiscard]] const Layer* LayerOf(std::string_view path);
 
-// Whether an angle-bracket include names a Qt header (<QRect>, <QtMath>, <QtGui/QImage>; the
-// lower-case compatibility headers are not used here).
+// Whether a header's name alone says it is Qt's: <QRect>, <QtMath>, <QtGui/QImage>, <QtCore/qstring.h>,
+// <qt6/QtCore/QString>. Lower-case names (<qglobal.h>) are told by the file they resolve to.
 [[nodiscard]] bool IsQtHeader(std::string_view header);
 
-// One include that breaks the rule, or a source folder the rule does not know.
+// One include, build-file line or target link that breaks the rule, or a source the rule does not know.
 struct Violation {
     std::string file; // from the root
     int line = 0;     // 0 for a folder
@@ -33,5 +33,7 @@ struct Violation {
     friend bool operator==(const Violation&, const Violation&) = default;
 };
 
-// Every violation in the tree at `root`, in path and line order.
-[[nodiscard]] std::vector<Violation> CheckLayering(const std::filesystem::path& root);
+// Every violation in the tree at `root`. `qtFolders` are Qt's include folders (each with its Qt*/ module
+// folders searched too); without them every lower-case <q….h> counts as Qt's.
+[[nodiscard]] std::vector<Violation> CheckLayering(const std::filesystem::path& root,
+                                                   const std::vector<std::filesystem::path>& qtFolders = {});
