@@ -11,8 +11,6 @@ namespace {
 
 using Command = CommandLine::Command;
 
-constexpr CommandSet SHOWS_YEAR = {Command::Table, Command::Window, Command::Pdf,
-                                   Command::Png,   Command::Days,   Command::Xlsx};
 // --year: the year shown, or with --import the years taken from the file.
 constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
                                    Command::Days,  Command::Xlsx,   Command::Import};
