@@ -15,11 +15,13 @@
 #include "exchange/DaysCsv.h"
 #include "exchange/DaysJson.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <variant>
 
 namespace {
@@ -68,6 +70,16 @@ std::time_t StampTime() {
     return std::time(nullptr);
 }
 
+// When the data last changed: the holiday file's modification time, never later than `stamp` (a file dated
+// ahead, or SOURCE_DATE_EPOCH for a reproducible file); `stamp` itself when no file was read.
+std::time_t DataChangedTime(const CCalendarDoc& doc, std::time_t stamp) {
+    const HolidayFileStatus& status = doc.HolidayStatus();
+    struct stat info {};
+    if (status.state != HolidayFileState::Read || ::stat(status.path.c_str(), &info) != 0)
+        return stamp;
+    return std::min(info.st_mtime, stamp);
+}
+
 // The host of the product's web site, for the events' UIDs.
 std::string WebsiteHost() {
     std::string host = TARVELO_WEBSITE;
@@ -97,15 +109,28 @@ bool NeedsFormatsModule(CommandLine::DaysFormat format) {
     return format == CommandLine::DaysFormat::Ics || format == CommandLine::DaysFormat::Xml;
 }
 
+// The calendar's part of every event's UID: the country of the data, the same in every export.
+constexpr const char* CALENDAR_KEY = "ru";
+
+IcsSettings MakeIcsSettings(const CCalendarDoc& doc, const DateRange& period) {
+    const std::time_t stamp = StampTime();
+    return {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU",
+            CalendarName(period),
+            CALENDAR_KEY,
+            WebsiteHost(),
+            stamp,
+            DataChangedTime(doc, stamp),
+            period};
+}
+
 // `formats` is set for the formats that need it.
-std::string DaysText(const CommandLine& commandLine, const FormatsModule* formats, const DayRows& rows,
-                     const DateRange& period) {
+std::string DaysText(const CommandLine& commandLine, const FormatsModule* formats, const CCalendarDoc& doc,
+                     const DayRows& rows, const DateRange& period) {
     switch (commandLine.daysFormat) {
     case CommandLine::DaysFormat::Json:
         return DaysJson(rows);
     case CommandLine::DaysFormat::Ics:
-        return formats->daysIcs(rows, {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU", CalendarName(period),
-                                       WebsiteHost(), StampTime()});
+        return formats->daysIcs(rows, MakeIcsSettings(doc, period));
     case CommandLine::DaysFormat::Xml:
         return formats->daysXml(rows, {period.from.year, MadeDate(StampTime())});
     case CommandLine::DaysFormat::Csv:
@@ -199,7 +224,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
         MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
-    const std::string text = DaysText(commandLine, formats, rows, *period);
+    const std::string text = DaysText(commandLine, formats, *doc, rows, *period);
     // Every format has at least its frame; nothing means the writing library failed (out of memory).
     if (text.empty()) {
         err << "tarvelo: " << Tr("cannot make the export: out of memory") << '\n';

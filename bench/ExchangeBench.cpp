@@ -49,8 +49,13 @@ struct Century {
 
 void DaysIcsCenturyBench(benchmark::State& state) {
     const Century century;
-    const IcsSettings settings{"-//Tarvelo//Bench//RU", "Производственный календарь", "tarvelo.example.org",
-                               0};
+    const IcsSettings settings{"-//Tarvelo//Bench//RU",
+                               "Производственный календарь",
+                               "ru",
+                               "tarvelo.example.org",
+                               0,
+                               0,
+                               century.range};
     std::size_t bytes = 0;
     for (auto _ : state) {
         const std::string text =

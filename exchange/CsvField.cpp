@@ -12,3 +12,9 @@ std::string CsvField(std::string_view text, char separator) {
     quoted += '"';
     return quoted;
 }
+
+std::string CsvTextField(std::string_view text, char separator) {
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return CsvField(text, separator);
+    return CsvField("'" + std::string(text), separator);
+}

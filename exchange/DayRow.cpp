@@ -38,6 +38,7 @@ DayRow MakeDayRow(const DayClassifier& days, std::int32_t number, bool recorded)
     row.day = date.day;
     row.isoWeekday = weekday == SUNDAY ? 7 : weekday - 1;
     row.kind = days.ClassifyDayNumber(number);
+    row.weeklyDayOff = days.IsWeekend(weekday);
     row.working = IsWorkingDay(row.kind);
     row.shortDay = row.kind == DayKind::Short;
     const PeriodNorms norms{1, row.working ? 1 : 0, row.working ? 0 : 1, row.shortDay ? 1 : 0};

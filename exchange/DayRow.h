@@ -13,6 +13,7 @@ struct DayRow {
     int day = 0;
     int isoWeekday = 0; // 1 = Monday .. 7 = Sunday
     DayKind kind = DayKind::Work;
+    bool weeklyDayOff = false; // the weekday is a regular day off, whatever the records make of the date
     bool working = false;
     bool shortDay = false;
     int hours40 = 0;                       // the day's hours at a 40-hour week: 8, 7 or 0

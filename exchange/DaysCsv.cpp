@@ -15,7 +15,7 @@ std::string DaysCsv(const DayRows& rows) {
         out += row.shortDay ? "1," : "0,";
         out += std::to_string(row.hours40);
         out += ',';
-        out += CsvField(JoinedDescriptions(row));
+        out += CsvTextField(JoinedDescriptions(row));
         out += '\n';
     }
     return out;

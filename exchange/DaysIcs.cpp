@@ -1,5 +1,11 @@
 #include "DaysIcs.h"
 
+#include "ExportText.h"
+#include "data/DateText.h"
+#include "data/DayTexts.h"
+#include "data/TextDecoding.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <libical/ical.h>
@@ -16,33 +22,67 @@ struct CharFree {
     void operator()(char* text) const { std::free(text); }
 };
 
-icaltimetype DateOf(const DayRow& row) {
-    icaltimetype date = icaltime_null_date();
-    date.year = row.year;
-    date.month = row.month;
-    date.day = row.day;
-    return date;
+constexpr std::time_t SEQUENCE_EPOCH = 946684800; // 2000-01-01 00:00:00 UTC
+
+icaltimetype DateOf(const CivilDate& date) {
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year;
+    time.month = date.month;
+    time.day = date.day;
+    return time;
 }
 
-std::string Uid(const DayRow& row, const std::string& domain) {
-    char date[16];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", row.year, row.month, row.day);
-    return std::string(date) + "-" + std::string(DayKindName(row.kind)) + "@" + domain;
+icaltimetype UtcTime(std::time_t time) {
+    return icaltime_from_timet_with_zone(time, 0, icaltimezone_get_utc_timezone());
 }
 
-void AddEvent(icalcomponent* calendar, const DayRow& row, const IcsSettings& settings,
-              const icaltimetype& stamp) {
-    icaltimetype end = DateOf(row);
+std::string Capitalised(std::u16string_view title) {
+    std::u16string text(title);
+    if (!text.empty() && text[0] >= u'а' && text[0] <= u'я')
+        text[0] = static_cast<char16_t>(text[0] - (u'а' - u'А'));
+    return ToUtf8(text);
+}
+
+// An all-day, transparent event of `date` with the properties every event shares.
+icalcomponent* NewEvent(const CivilDate& date, const std::string& summary, const IcsSettings& settings) {
+    icaltimetype end = DateOf(date);
     icaltime_adjust(&end, 1, 0, 0, 0);
-    icalcomponent* event =
-        icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(Uid(row, settings.uidDomain).c_str()),
-                            icalproperty_new_dtstamp(stamp), icalproperty_new_dtstart(DateOf(row)),
-                            icalproperty_new_dtend(end), icalproperty_new_summary(IcsSummary(row).c_str()),
-                            icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+    return icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(IcsUid(date, settings).c_str()),
+                               icalproperty_new_dtstamp(UtcTime(settings.stamp)),
+                               icalproperty_new_lastmodified(UtcTime(settings.changed)),
+                               icalproperty_new_sequence(IcsSequence(settings.changed)),
+                               icalproperty_new_dtstart(DateOf(date)), icalproperty_new_dtend(end),
+                               icalproperty_new_summary(IcsText(summary).c_str()),
+                               icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+}
+
+void AddDescription(icalcomponent* event, const std::string& description) {
+    icalcomponent_add_property(event, icalproperty_new_description(IcsText(description).c_str()));
+}
+
+void AddDay(icalcomponent* calendar, const DayRow& row, const IcsSettings& settings) {
+    icalcomponent* event = NewEvent({row.year, row.month, row.day}, IcsSummary(row), settings);
     // A day off already names its descriptions in the summary.
     if (row.kind != DayKind::DayOff && !row.descriptions.empty())
-        icalcomponent_add_property(event, icalproperty_new_description(JoinedDescriptions(row).c_str()));
+        AddDescription(event, JoinedDescriptions(row));
     icalcomponent_add_component(calendar, event);
+}
+
+// The event of an export without a changed day. It takes the UID of its date, so an export made once the
+// data arrive replaces it when that date has an event of its own.
+void AddNothingChanged(icalcomponent* calendar, const IcsSettings& settings) {
+    icalcomponent* event =
+        NewEvent(settings.period.from, "Нет праздников, переносов и сокращённых дней", settings);
+    AddDescription(event, "В данных за " + DottedDateText(settings.period.from) + "–" +
+                              DottedDateText(settings.period.to) +
+                              " нет праздников, переносов и сокращённых дней. Если данных об этом годе ещё "
+                              "нет, загрузите его календарь и выгрузите дни снова.");
+    icalcomponent_add_component(calendar, event);
+}
+
+bool IsUidCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_';
 }
 
 } // namespace
@@ -52,24 +92,48 @@ std::string IcsSummary(const DayRow& row) {
         const std::string descriptions = JoinedDescriptions(row);
         return descriptions.empty() ? "Выходной" : "Выходной: " + descriptions;
     }
-    if (row.shortDay)
-        return "Сокращённый день (−1 ч)";
-    return "Рабочий день по переносу";
+    return Capitalised(DayKindTitle(row.kind, row.weeklyDayOff));
+}
+
+std::string IcsUid(const CivilDate& date, const IcsSettings& settings) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
+    std::string uid = text;
+    if (!settings.calendarKey.empty())
+        uid += '-';
+    for (const char c : settings.calendarKey) {
+        if (IsUidCharacter(c)) {
+            uid += c;
+            continue;
+        }
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        uid += escape;
+    }
+    return uid + "@" + settings.uidDomain;
+}
+
+int IcsSequence(std::time_t changed) {
+    const std::time_t minutes = std::max<std::time_t>(changed - SEQUENCE_EPOCH, 0) / 60;
+    return static_cast<int>(std::min<std::time_t>(minutes, 0x7FFFFFFF));
 }
 
 std::string DaysIcs(const DayRows& rows, const IcsSettings& settings) {
-    icalproperty* name = icalproperty_new_x(settings.calendarName.c_str());
+    icalproperty* name = icalproperty_new_x(IcsText(settings.calendarName).c_str());
     icalproperty_set_x_name(name, "X-WR-CALNAME");
-    const Component calendar(icalcomponent_vanew(
-        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-        icalproperty_new_prodid(settings.productId.c_str()), icalproperty_new_calscale("GREGORIAN"),
-        icalproperty_new_method(ICAL_METHOD_PUBLISH), name, nullptr));
-    const icaltimetype stamp =
-        icaltime_from_timet_with_zone(settings.stamp, 0, icaltimezone_get_utc_timezone());
+    // No METHOD: the file is a snapshot to import, not a scheduling message (which would want an ORGANIZER).
+    const Component calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                                                 icalproperty_new_prodid(IcsText(settings.productId).c_str()),
+                                                 icalproperty_new_calscale("GREGORIAN"), name, nullptr));
+    bool any = false;
     for (const DayRow& row : rows) {
-        if (IsChangedDay(row))
-            AddEvent(calendar.get(), row, settings, stamp);
+        if (!IsChangedDay(row))
+            continue;
+        AddDay(calendar.get(), row, settings);
+        any = true;
     }
+    if (!any)
+        AddNothingChanged(calendar.get(), settings);
     const std::unique_ptr<char, CharFree> text(icalcomponent_as_ical_string_r(calendar.get()));
     return text ? std::string(text.get()) : std::string();
 }

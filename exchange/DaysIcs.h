@@ -8,13 +8,26 @@
 struct IcsSettings {
     std::string productId;    // PRODID, e.g. "-//Tarvelo//Tarvelo 1.0//RU"
     std::string calendarName; // X-WR-CALNAME
+    std::string calendarKey;  // names the calendar in every UID, so calendars of different places never meet
     std::string uidDomain;    // the part of each UID after '@'
-    std::time_t stamp = 0;    // DTSTAMP of every event
+    std::time_t stamp = 0;    // DTSTAMP of every event: when the file is made
+    std::time_t changed = 0;  // LAST-MODIFIED and SEQUENCE of every event: when the data last changed
+    DateRange period;         // the period exported
 };
 
 // An RFC 5545 calendar with one all-day, transparent event for every day the holiday file changes
-// (IsChangedDay). UIDs are the date and kind at `uidDomain`, so a re-export updates the same events.
+// (IsChangedDay). A UID names the date and the calendar, never the day's kind, and SEQUENCE grows with the
+// time the data changed, so importing a newer export updates the same events. A period without a changed
+// day still holds one event, on its first date, saying so: the format wants at least one component.
 [[nodiscard]] std::string DaysIcs(const DayRows& rows, const IcsSettings& settings);
 
-// "Выходной: <descriptions>", "Рабочий день по переносу" or "Сокращённый день (−1 ч)".
+// "Выходной: <descriptions>" for a day off; else the day's kind, capitalised: "Рабочий день по переносу",
+// "Сокращённый предпраздничный день", "Рабочий день по переносу, сокращённый на 1 ч".
 [[nodiscard]] std::string IcsSummary(const DayRow& row);
+
+// "20271231-ru@example.org": the date and the calendar's key (characters outside letters, digits, "-", "."
+// and "_" as %XX) at `settings.uidDomain`.
+[[nodiscard]] std::string IcsUid(const CivilDate& date, const IcsSettings& settings);
+
+// SEQUENCE for data changed at `changed`: whole minutes since 2000-01-01 00:00 UTC, never negative.
+[[nodiscard]] int IcsSequence(std::time_t changed);

@@ -1,15 +1,19 @@
 #include "DaysJson.h"
 
+#include "ExportText.h"
+
 #include <cstdio>
 #include <string_view>
 
 namespace {
 
-// A JSON string literal; UTF-8 passes through, control characters become escapes.
+// A JSON string literal. Every control character, C1 and DEL included, is escaped, so the text shows
+// nothing raw to a terminal or a log; bytes that are not UTF-8 become U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Char c = NextUtf8Char(text, pos);
+        switch (c.code) {
         case '"':
             out += "\\\"";
             break;
@@ -26,14 +30,15 @@ void AppendJsonString(std::string& out, std::string_view text) {
             out += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20U) {
+            if (IsControlCharacter(c.code) || (c.code == 0xFFFD && c.length == 1)) {
                 char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c.code));
                 out += escape;
             } else {
-                out += c;
+                out.append(text.substr(pos, c.length));
             }
         }
+        pos += c.length;
     }
     out += '"';
 }

@@ -1,8 +1,12 @@
 #include "NormsXlsx.h"
 
+#include "ExportText.h"
+#include "data/DayTexts.h"
+#include "data/TextDecoding.h"
 #include "data/Translate.h"
 #include "data/UniqueFd.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -17,6 +21,7 @@ namespace {
 
 constexpr double NAME_COLUMN_WIDTH = 18;
 constexpr double VALUE_COLUMN_WIDTH = 15;
+constexpr double KIND_COLUMN_WIDTH = 44;
 constexpr double DESCRIPTION_COLUMN_WIDTH = 60;
 constexpr double HEADING_ROW_HEIGHT = 45;
 
@@ -37,6 +42,7 @@ struct Formats {
     lxw_format* totalCount;
     lxw_format* totalHours;
     lxw_format* date;
+    lxw_format* centred;
 };
 
 Formats MakeFormats(lxw_workbook* book) {
@@ -61,6 +67,8 @@ Formats MakeFormats(lxw_workbook* book) {
     format_set_num_format(f.totalHours, "0.0");
     f.date = workbook_add_format(book);
     format_set_num_format(f.date, "dd.mm.yyyy");
+    f.centred = workbook_add_format(book);
+    format_set_align(f.centred, LXW_ALIGN_CENTER);
     return f;
 }
 
@@ -108,14 +116,39 @@ void WriteNormsSheet(lxw_worksheet* sheet, const NormsTable& norms, const Format
     }
 }
 
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Cell text: what XML forbids becomes a space (XmlText), and a literal "_xHHHH_", which spreadsheets read
+// as an escaped character, keeps its underscore as the escape "_x005F_".
+std::string CellText(std::string_view text) {
+    const std::string clean = XmlText(text);
+    std::string out;
+    out.reserve(clean.size());
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        const std::string_view rest = std::string_view(clean).substr(i);
+        if (rest.size() >= 7 && rest.starts_with("_x") && rest[6] == '_' &&
+            std::all_of(rest.begin() + 2, rest.begin() + 6, IsHexDigit))
+            out += "_x005F";
+        out += clean[i];
+    }
+    return out;
+}
+
+const char* YesNo(bool value) {
+    return value ? "да" : "нет";
+}
+
 void WriteDaysSheet(lxw_worksheet* sheet, const DayRows& days, const Formats& f) {
     const char* const headings[] = {"Дата",        "День недели",        "Вид дня", "Рабочий",
                                     "Сокращённый", "Часов при 40 ч/нед", "Описание"};
     lxw_col_t col = 0;
     for (const char* heading : headings)
         worksheet_write_string(sheet, 0, col++, heading, f.heading);
-    worksheet_set_column(sheet, 0, 0, VALUE_COLUMN_WIDTH, nullptr);
-    worksheet_set_column(sheet, 1, 5, VALUE_COLUMN_WIDTH, nullptr);
+    worksheet_set_column(sheet, 0, 1, VALUE_COLUMN_WIDTH, nullptr);
+    worksheet_set_column(sheet, 2, 2, KIND_COLUMN_WIDTH, nullptr);
+    worksheet_set_column(sheet, 3, 5, VALUE_COLUMN_WIDTH, nullptr);
     worksheet_set_column(sheet, 6, 6, DESCRIPTION_COLUMN_WIDTH, nullptr);
     worksheet_freeze_panes(sheet, 1, 0);
     worksheet_repeat_rows(sheet, 0, 0);
@@ -125,14 +158,17 @@ void WriteDaysSheet(lxw_worksheet* sheet, const DayRows& days, const Formats& f)
     for (const DayRow& day : days) {
         lxw_datetime date{day.year, day.month, day.day, 0, 0, 0.0};
         worksheet_write_datetime(sheet, r, 0, &date, f.date);
-        worksheet_write_number(sheet, r, 1, day.isoWeekday, f.count);
-        worksheet_write_string(sheet, r, 2, std::string(DayKindName(day.kind)).c_str(), nullptr);
-        worksheet_write_number(sheet, r, 3, day.working ? 1 : 0, f.count);
-        worksheet_write_number(sheet, r, 4, day.shortDay ? 1 : 0, f.count);
+        // Words for people: the programs' codes stay in the CSV and JSON exports.
+        const int weekday = day.isoWeekday % 7 + 1; // 1 = Sunday
+        worksheet_write_string(sheet, r, 1, ToUtf8(WeekdayName(weekday)).c_str(), nullptr);
+        worksheet_write_string(sheet, r, 2, ToUtf8(DayKindTitle(day.kind, day.weeklyDayOff)).c_str(),
+                               nullptr);
+        worksheet_write_string(sheet, r, 3, YesNo(day.working), f.centred);
+        worksheet_write_string(sheet, r, 4, YesNo(day.shortDay), f.centred);
         worksheet_write_number(sheet, r, 5, day.hours40, f.count);
         const std::string description = JoinedDescriptions(day);
         if (!description.empty())
-            worksheet_write_string(sheet, r, 6, description.c_str(), nullptr);
+            worksheet_write_string(sheet, r, 6, CellText(description).c_str(), nullptr);
         ++r;
     }
     if (r > 1)

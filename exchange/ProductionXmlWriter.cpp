@@ -1,5 +1,7 @@
 #include "ProductionXmlWriter.h"
 
+#include "ExportText.h"
+
 #include <cstdio>
 #include <libxml/xmlwriter.h>
 #include <memory>
@@ -29,8 +31,10 @@ public:
     explicit XmlOut(xmlTextWriter* writer) : m_writer(writer) {}
     void Start(const char* element) { m_ok = m_ok && xmlTextWriterStartElement(m_writer, X(element)) >= 0; }
     void End() { m_ok = m_ok && xmlTextWriterEndElement(m_writer) >= 0; }
-    void Attribute(const char* name, const std::string& value) {
-        m_ok = m_ok && xmlTextWriterWriteAttribute(m_writer, X(name), X(value.c_str())) >= 0;
+    // Only characters XML allows: a title may hold any, and one control character would make the whole
+    // file unreadable.
+    void Attribute(const char* name, std::string_view value) {
+        m_ok = m_ok && xmlTextWriterWriteAttribute(m_writer, X(name), X(XmlText(value).c_str())) >= 0;
     }
     [[nodiscard]] bool Ok() const { return m_ok; }
 

@@ -2,6 +2,8 @@
 
 #include "data/CalendarDoc.h"
 #include "data/CalendarRules.h"
+#include "data/DayClassifier.h"
+#include "data/DayTexts.h"
 #include "data/PeriodNames.h"
 
 #include <algorithm>
@@ -12,8 +14,6 @@
 
 namespace {
 
-constexpr std::array<std::u16string_view, 7> WEEKDAYS = {u"воскресенье", u"понедельник", u"вторник", u"среда",
-                                                         u"четверг",     u"пятница",     u"суббота"};
 constexpr std::array<std::u16string_view, 12> MONTHS_GENITIVE = {
     u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
     u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
@@ -34,25 +34,6 @@ std::u16string Number(double value) {
         whole ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value))
               : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
     return std::u16string(buffer, result.ptr);
-}
-
-bool Holds(const std::vector<DayRef>& list, const DayRef& date) {
-    return std::find(list.begin(), list.end(), date) != list.end();
-}
-
-std::u16string KindText(const CCalendarMonth& month, int day) {
-    const int column = month.ColumnOf(day);
-    const DayRef date{month.m_year, month.m_month, static_cast<std::uint16_t>(day)};
-    const bool weekend = month.m_weekend[static_cast<std::size_t>(column)] == 1;
-    if (month.IsDayOff(column, day))
-        return std::u16string(weekend ? u"выходной день" : u"праздничный/нерабочий день");
-    const std::u16string_view kind =
-        weekend && Holds(month.m_workDays, date) ? u"рабочий день по переносу" : u"рабочий день";
-    if (!month.IsShortDay(day))
-        return std::u16string(kind);
-    if (!weekend)
-        return std::u16string(u"сокращённый предпраздничный день");
-    return Concat({kind, u", сокращённый предпраздничный"});
 }
 
 std::u16string HoursLine(std::u16string_view week, int working, int shortened, double perDay, double total) {
@@ -85,10 +66,12 @@ std::u16string WorkingDaysText(int count) {
 
 std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
     const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
-    const int weekday = WeekdayOf(month.m_year, month.m_month, day) - 1;
-    std::u16string text = Concat({WEEKDAYS[static_cast<std::size_t>(weekday)], u", ", Number(day), u" ",
-                                  MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ",
-                                  Number(month.m_year), u" г.\n", KindText(month, day)});
+    const int weekday = WeekdayOf(month.m_year, month.m_month, day);
+    const DayKind kind = doc.Days().Classify({month.m_year, month.m_month, day});
+    std::u16string text =
+        Concat({WeekdayName(weekday), u", ", Number(day), u" ",
+                MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.m_year), u" г.\n",
+                DayKindTitle(kind, doc.Days().IsWeekend(weekday))});
 
     for (const DayNote& note : doc.Days().Notes({month.m_year, month.m_month, day}))
         text.append(Concat({u"\n", note.text}));

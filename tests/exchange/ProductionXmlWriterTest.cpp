@@ -103,4 +103,27 @@ TEST(DaysXml, ChangedDaysBecomeTheFormatsTypes) {
     ExpectSameYear(ReadOneYear(DaysXml(rows, {2016, "2016.01.01"})), year);
 }
 
+// A title may hold any character; one that XML forbids would make the whole file unreadable, so it is
+// written as a space, and the import reads back every other character as it was.
+TEST(ProductionXmlWriter, CharactersXmlForbidsBecomeSpaces) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"ctl\x01\x1b[31mred\x7f", "ctl  [31mred "},
+        {"tab\tline\ncr\r<&>\"'", "tab\tline\ncr\r<&>\"'"},
+        {"nel\xc2\x85 \xef\xbf\xbe\xef\xbf\xbf end", "nel     end"},
+        {"bad\xff utf", "bad\xef\xbf\xbd utf"},
+    };
+    ProductionYear year;
+    year.year = 2026;
+    int id = 0;
+    for (const auto& [title, read] : titles) {
+        ++id;
+        year.holidays.push_back({id, title});
+        year.days.push_back({{1, id}, ProductionDayType::DayOff, id, std::nullopt, false, 0});
+    }
+    const ProductionYear back = ReadOneYear(WriteProductionXml(year));
+    ASSERT_EQ(back.holidays.size(), std::size(titles));
+    for (std::size_t i = 0; i < std::size(titles); ++i)
+        EXPECT_EQ(back.holidays[i].title, titles[i].second) << i;
+}
+
 } // namespace

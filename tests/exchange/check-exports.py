@@ -23,6 +23,7 @@ import tempfile
 PROGRAM, SOURCE_DIR, CHECK = sys.argv[1:4]
 SHIPPED = os.path.join(SOURCE_DIR, "resources", "holidays.txt")
 AWKWARD = os.path.join(SOURCE_DIR, "tests", "exchange", "fixtures", "awkward-descriptions.txt")
+HOSTILE = os.path.join(SOURCE_DIR, "tests", "exchange", "fixtures", "hostile-descriptions.txt")
 YEARS = range(2010, 2027)
 RECORD = re.compile(r"^([-+!])(\d\d)\.(\d\d)\.(\d{4})[ \t]*(.*?)[ \t]*$")
 DAYS_HEADER = ["date", "weekday", "kind", "working", "short", "hours40", "description"]
@@ -72,6 +73,34 @@ def descriptions(marks):
     return [text for _, text in marks if text]
 
 
+def is_control(c):
+    return ord(c) < 0x20 or 0x7F <= ord(c) <= 0x9F
+
+
+def spaced(text, keep):
+    """Text with every control character not in `keep` made a space, as the calendar and XML exports do."""
+    return "".join(" " if is_control(c) and c not in keep else c for c in text)
+
+
+def xml_text(text):
+    return "".join(" " if c in "\ufffe\uffff" else c for c in spaced(text, "\t\n\r"))
+
+
+def ics_text(text):
+    return spaced(text, "\t\n")
+
+
+def formula_guarded(text):
+    """A CSV cell a spreadsheet would run as a formula starts with an apostrophe."""
+    return "'" + text if text[:1] in ("=", "+", "-", "@", "\t", "\r") else text
+
+
+def raw_controls(data, allowed=b"\n"):
+    """The control characters of UTF-8 bytes that are written raw, line ends and `allowed` aside."""
+    text = data.decode("utf-8")
+    return sorted({c for c in text if is_control(c) and c not in allowed.decode()})
+
+
 def table(year, holidays=SHIPPED):
     return list(csv.DictReader(io.StringIO(run("--table", "--csv", "--year", str(year), holidays=holidays).decode())))
 
@@ -97,7 +126,8 @@ def check_days_against_records(rows, holidays):
         expect(row["short"] == str(int(kind == "short")), f"{date}: short {row['short']}")
         hours = 0 if not working else 7 if kind == "short" else 8
         expect(int(row["hours40"]) == hours, f"{date}: hours40 {row['hours40']}")
-        expect(row["description"] == "; ".join(descriptions(day_marks)), f"{date}: {row['description']!r}")
+        want = formula_guarded("; ".join(descriptions(day_marks)))
+        expect(row["description"] == want, f"{date}: {row['description']!r}")
 
 
 def check_csv():
@@ -123,6 +153,11 @@ def check_csv():
     rows = days_csv("01.03.2026", "10.03.2026", holidays=AWKWARD)
     check_days_against_records(rows, AWKWARD)
     expect(any('"' in r["description"] and "," in r["description"] for r in rows), "awkward fixture read back")
+    # Descriptions a spreadsheet would run get an apostrophe; control characters stay, quoted where needed.
+    rows = days_csv("12.01.2026", "17.01.2026", holidays=HOSTILE)
+    check_days_against_records(rows, HOSTILE)
+    guarded = [r["description"] for r in rows if r["description"].startswith("'")]
+    expect(guarded == ["'=SUM(A1:A2)", "'@cmd", "'-2", "'+cmd; next\x85line"], f"guarded cells {guarded}")
 
 
 def check_json():
@@ -139,11 +174,14 @@ def check_json():
             expect(day["working"] is (row["working"] == "1") and day["short"] is (row["short"] == "1"),
                    f"{day['date']}: flags")
             expect("; ".join(day["descriptions"]) == row["description"], f"{day['date']}: descriptions")
-    marks = records(AWKWARD)
-    days = json.loads(run("--days", "01.03.2026", "10.03.2026", "--format", "json", holidays=AWKWARD))
-    for day in days:
-        date = datetime.date.fromisoformat(day["date"])
-        expect(day["descriptions"] == descriptions(marks.get(date, [])), f"{date}: {day['descriptions']}")
+    # Every control character is escaped, none written raw, and each description reads back as it was.
+    for holidays, first, last in ((AWKWARD, "01.03.2026", "10.03.2026"), (HOSTILE, "12.01.2026", "17.01.2026")):
+        marks = records(holidays)
+        data = run("--days", first, last, "--format", "json", holidays=holidays)
+        expect(not raw_controls(data), f"raw control characters {raw_controls(data)}")
+        for day in json.loads(data):
+            date = datetime.date.fromisoformat(day["date"])
+            expect(day["descriptions"] == descriptions(marks.get(date, [])), f"{date}: {day['descriptions']}")
 
 
 def ics_events(data):
@@ -159,9 +197,11 @@ def ics_events(data):
 def expected_summary(date, marks):
     kind = expected_kind(date, marks)
     if kind == "dayoff":
-        joined = "; ".join(descriptions(marks))
+        joined = ics_text("; ".join(descriptions(marks)))
         return "Выходной: " + joined if joined else "Выходной"
-    return {"short": "Сокращённый день (−1 ч)", "transfer": "Рабочий день по переносу"}.get(kind)
+    if kind == "short" and date.isoweekday() >= 6:
+        return "Рабочий день по переносу, сокращённый на 1 ч"
+    return {"short": "Сокращённый предпраздничный день", "transfer": "Рабочий день по переносу"}.get(kind)
 
 
 def check_ics_calendar(data, marks, first, last):
@@ -177,8 +217,10 @@ def check_ics_calendar(data, marks, first, last):
         expect(event.decoded("DTEND") == start + datetime.timedelta(days=1), f"{start}: DTEND")
         expect(str(event["SUMMARY"]) == expected_summary(start, changed[start]), f"{start}: {event['SUMMARY']}")
         expect(str(event["TRANSP"]) == "TRANSPARENT", f"{start}: TRANSP")
-        stamp = event.decoded("DTSTAMP")
-        expect(isinstance(stamp, datetime.datetime) and stamp.utcoffset() == datetime.timedelta(0), "DTSTAMP")
+        for name in ("DTSTAMP", "LAST-MODIFIED"):
+            time = event.decoded(name)
+            expect(isinstance(time, datetime.datetime) and time.utcoffset() == datetime.timedelta(0), name)
+        expect(isinstance(event.decoded("SEQUENCE"), int), f"{start}: SEQUENCE")
         seen.add(str(event["UID"]))
     expect(len(seen) == len(events), "UIDs are unique")
     return sorted(seen)
@@ -202,6 +244,50 @@ def check_ics():
     descriptions_read = {e.decoded("DTSTART"): str(e.get("DESCRIPTION", "")) for e in ics_events(data)}
     expect(descriptions_read[datetime.date(2026, 3, 6)] == descriptions(marks[datetime.date(2026, 3, 6)])[0],
            "the long description reads back whole")
+    # RFC 5545 TEXT holds no control character: they become spaces.
+    marks = records(HOSTILE)
+    data = run("--days", "12.01.2026", "17.01.2026", "--format", "ics", holidays=HOSTILE)
+    controls = raw_controls(data, b"\r\n")
+    expect(not controls, f"raw control characters {controls}")
+    check_ics_calendar(data, marks, datetime.date(2026, 1, 12), datetime.date(2026, 1, 17))
+    saturday = [e for e in ics_events(data) if e.decoded("DTSTART") == datetime.date(2026, 1, 17)][0]
+    expect(str(saturday["DESCRIPTION"]) == "+cmd; next line", f"{saturday['DESCRIPTION']!r}")
+    check_ics_updates()
+    check_ics_without_changes()
+
+
+def uid_and_sequence(holidays, *period):
+    events = ics_events(run("--days", *period, "--format", "ics", holidays=holidays))
+    return {e.decoded("DTSTART"): (str(e["UID"]), e.decoded("SEQUENCE"), e.decoded("LAST-MODIFIED"), str(e["SUMMARY"]))
+            for e in events}
+
+
+def check_ics_updates():
+    """A newer export of changed data has the same UIDs, a higher SEQUENCE and the file's time as LAST-MODIFIED."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "holidays.txt")
+        saturday = datetime.date(2026, 1, 17)
+        versions = []
+        for mtime, lines in ((1767225600, "+17.01.2026\n"), (1768435200, "+17.01.2026\n!17.01.2026\n")):
+            with open(path, "w") as f:
+                f.write(lines)
+            os.utime(path, (mtime, mtime))
+            versions.append(uid_and_sequence(path, "01.01.2026", "31.01.2026")[saturday])
+            expect(versions[-1][2] == datetime.datetime.fromtimestamp(mtime, datetime.timezone.utc),
+                   f"LAST-MODIFIED {versions[-1][2]}")
+        (old_uid, old_sequence, _, old_summary), (new_uid, new_sequence, _, new_summary) = versions
+        expect(old_summary != new_summary and old_uid == new_uid, f"UIDs {old_uid} {new_uid}")
+        expect(new_sequence - old_sequence == (1768435200 - 1767225600) // 60, f"SEQUENCE {old_sequence} {new_sequence}")
+
+
+def check_ics_without_changes():
+    """A year without data is still a calendar: one transparent note on its first day."""
+    data = run("--days", "--year", "2040", "--format", "ics")
+    events = ics_events(data)
+    expect(len(events) == 1, f"{len(events)} events")
+    expect(events[0].decoded("DTSTART") == datetime.date(2040, 1, 1), f"{events[0].decoded('DTSTART')}")
+    expect(str(events[0]["TRANSP"]) == "TRANSPARENT" and "01.01.2040–31.12.2040" in str(events[0]["DESCRIPTION"]),
+           "the note")
 
 
 def check_xlsx():
@@ -235,16 +321,37 @@ def check_xlsx():
                 if week_hours is None:
                     expect([f"{c.value:.1f}" for c in cells[4:]] == [row["hours40"], row["hours36"], row["hours24"]],
                            f"row {r}: hours differ from --table --csv")
-            days = book["Дни"]
-            rows = days_csv("--year", str(year))
-            expect(days.max_row == len(rows) + 1, f"{days.max_row - 1} day lines")
-            for r, row in enumerate(rows, start=2):
-                cell = days.cell(row=r, column=1)
-                expect(cell.is_date and cell.value.date().isoformat() == row["date"], f"row {r}: date {cell.value}")
-                values = [days.cell(row=r, column=c).value for c in range(2, 8)]
-                expect(values[:5] == [int(row["weekday"]), row["kind"], int(row["working"]), int(row["short"]),
-                                      int(row["hours40"])], f"row {r}: {values}")
-                expect((values[5] or "") == row["description"], f"row {r}: description")
+            check_days_sheet(book["Дни"], days_csv("--year", str(year)))
+        # Characters XML forbids become spaces; the workbook still opens.
+        path = os.path.join(folder, "hostile.xlsx")
+        run("--xlsx", path, "--year", "2026", holidays=HOSTILE)
+        check_days_sheet(openpyxl.load_workbook(path)["Дни"], days_csv("--year", "2026", holidays=HOSTILE))
+
+
+WEEKDAYS = ["понедельник", "вторник", "среда", "четверг", "пятница", "суббота", "воскресенье"]
+KIND_WORDS = {"work": "рабочий день", "short": "сокращённый предпраздничный день", "weekend": "выходной день",
+              "dayoff": "праздничный/нерабочий день", "transfer": "рабочий день по переносу"}
+
+
+def check_days_sheet(days, rows):
+    """The sheet for people: the CSV's days in Russian words, flags as да/нет."""
+    expect([c.value for c in days[1]] == ["Дата", "День недели", "Вид дня", "Рабочий", "Сокращённый",
+                                          "Часов при 40 ч/нед", "Описание"], "day sheet headings")
+    expect(days.max_row == len(rows) + 1, f"{days.max_row - 1} day lines")
+    for r, row in enumerate(rows, start=2):
+        cell = days.cell(row=r, column=1)
+        expect(cell.is_date and cell.value.date().isoformat() == row["date"], f"row {r}: date {cell.value}")
+        values = [days.cell(row=r, column=c).value for c in range(2, 8)]
+        weekday = int(row["weekday"])
+        kind = KIND_WORDS[row["kind"]]
+        if row["kind"] == "short" and weekday >= 6:
+            kind = "рабочий день по переносу, сокращённый на 1 ч"
+        yes_no = {"1": "да", "0": "нет"}
+        expect(values[:5] == [WEEKDAYS[weekday - 1], kind, yes_no[row["working"]], yes_no[row["short"]],
+                              int(row["hours40"])], f"row {r}: {values}")
+        description = row["description"][1:] if row["description"].startswith("'") else row["description"]
+        # A literal "_x0041_" is written escaped, or readers would take it for an "A".
+        expect((values[5] or "") == xml_text(description), f"row {r}: description {values[5]!r}")
 
 
 def check_files():
@@ -312,6 +419,24 @@ def check_xml():
         for year in YEARS:
             expect(table(year, holidays=imported) == table(year), f"{year}: the imported table differs")
 
+        # Characters XML forbids become spaces: libxml2's own xmllint reads the file, and so does --import.
+        exported = os.path.join(folder, "hostile.xml")
+        run("--days", "--year", "2026", "--format", "xml", "--output", exported, holidays=HOSTILE)
+        lint = subprocess.run(["xmllint", "--noout", exported], capture_output=True)
+        expect(lint.returncode == 0, f"xmllint: {lint.stderr.decode()}")
+        marks = records(HOSTILE)
+        root = ElementTree.parse(exported).getroot()
+        titles = {h.get("id"): h.get("title") for h in root.iter("holiday")}
+        for day in root.iter("day"):
+            date = datetime.date(2026, int(day.get("d")[:2]), int(day.get("d")[3:]))
+            want = xml_text("; ".join(descriptions(marks[date])))
+            expect(titles[day.get("h")] == want, f"{date}: title {titles[day.get('h')]!r}")
+        imported = os.path.join(folder, "hostile-holidays.txt")
+        open(imported, "w").close()
+        result = subprocess.run([PROGRAM, "--import", exported, "--into", imported], capture_output=True)
+        expect(result.returncode == 0, f"--import: {result.stderr.decode()}")
+        expect(table(2026, holidays=imported) == table(2026, holidays=HOSTILE), "the imported table differs")
+
 
 def libreoffice_convert(source, target_filter, folder, infilter=None):
     office = shutil.which("libreoffice") or shutil.which("soffice")
@@ -349,6 +474,17 @@ def check_libreoffice():
         with open(os.path.join(folder, "out", "norms-Дни.csv"), encoding="utf-8") as f:
             lines = list(csv.reader(f))[1:]
         expect([l[0] for l in (lines[0], lines[-1])] == ["01.01.2015", "31.12.2015"], "dates shown as dates")
+        expect(lines[0][1:5] == ["четверг", "праздничный/нерабочий день", "нет", "нет"], f"words {lines[0]}")
+
+        # Descriptions with characters XML forbids, and a literal "_x0041_" that must not become an "A".
+        hostile = os.path.join(folder, "hostile.xlsx")
+        run("--xlsx", hostile, "--year", "2026", holidays=HOSTILE)
+        libreoffice_convert(hostile, "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1",
+                            folder)
+        with open(os.path.join(folder, "out", "hostile-Дни.csv"), encoding="utf-8") as f:
+            shown = {l[0]: l[6] for l in list(csv.reader(f))[1:]}
+        expect(shown["12.01.2026"] == "ctl  [31mred  end" and shown["16.01.2026"] == "odd чар _x0041_",
+               f"descriptions {shown['12.01.2026']!r} {shown['16.01.2026']!r}")
 
         # The table for a Russian-locale spreadsheet: ';' between values, a decimal comma, read as ru-RU.
         text = os.path.join(folder, "table.csv")

@@ -52,9 +52,8 @@ TEST(PageTooltips, DayKindsAndDescriptions) {
     // A Saturday worked in place of a day off, an hour shorter: both records, in the file's order.
     const CCalendarDoc doc2016 = CCalendarDoc(ShippedSetup(2016));
     EXPECT_EQ(DayTooltip(doc2016, 1, 20),
-              u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый "
-              u"предпраздничный\nрабочий день по переносу\nпредпраздничный день, на час "
-              u"короче");
+              u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
+              u"рабочий день по переносу\nпредпраздничный день, на час короче");
 }
 
 // 30 February matches no day: 2 March neither takes its kind nor its description (the view's accessible
