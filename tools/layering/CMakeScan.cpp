@@ -246,8 +246,8 @@ public:
             variables[name] = BUILD_FOLDER;
         ReadFolder(m_root, variables, 0);
         std::ranges::sort(m_project.includeFolders);
-        const auto [first, last] = std::ranges::unique(m_project.includeFolders);
-        m_project.includeFolders.erase(first, last);
+        auto& folders = m_project.includeFolders;
+        folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
         return std::move(m_project);
     }
 

@@ -256,7 +256,9 @@ void CheckMissingLinks(const CMakeProject& project, const CMakeTarget& target, c
 // includes from, and no Qt library in a Qt-free layer.
 void CheckLinks(const CMakeProject& project, const std::map<std::string, std::vector<std::string>>& includes,
                 std::vector<Violation>& out) {
-    for (const auto& [name, target] : project.targets) {
+    for (const auto& entry : project.targets) {
+        const std::string& name = entry.first;
+        const CMakeTarget& target = entry.second;
         const Layer* layer = LayerOfFolder(target.folder);
         if (layer == nullptr)
             continue;
