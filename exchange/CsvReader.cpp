@@ -6,7 +6,7 @@ namespace {
 
 class CsvParser {
 public:
-    explicit CsvParser(std::string_view text) : m_text(text) {}
+    CsvParser(std::string_view text, std::size_t maxFields) : m_text(text), m_maxFields(maxFields) {}
 
     std::optional<CsvError> Parse(const std::function<bool(const CsvRecord&)>& onRecord) {
         CsvDocument document; // holds only the error
@@ -29,6 +29,11 @@ private:
             std::string field;
             if (!ParseField(field, document))
                 return false;
+            if (record.fields.size() == m_maxFields) {
+                document.error =
+                    CsvError{m_line, TrArgs("a row of more than {1} cells", {std::to_string(m_maxFields)})};
+                return false;
+            }
             record.fields.push_back(std::move(field));
             if (m_pos >= m_text.size())
                 return true;
@@ -86,6 +91,7 @@ private:
     }
 
     std::string_view m_text;
+    std::size_t m_maxFields;
     std::size_t m_pos = 0;
     std::uint64_t m_line = 1;
 };
@@ -93,8 +99,9 @@ private:
 } // namespace
 
 std::optional<CsvError> ForEachCsvRecord(std::string_view text,
-                                         const std::function<bool(const CsvRecord&)>& onRecord) {
-    return CsvParser(text).Parse(onRecord);
+                                         const std::function<bool(const CsvRecord&)>& onRecord,
+                                         std::size_t maxFields) {
+    return CsvParser(text, maxFields).Parse(onRecord);
 }
 
 CsvDocument ReadCsv(std::string_view text) {

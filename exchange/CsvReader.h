@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,7 +27,9 @@ struct CsvDocument {
 
 [[nodiscard]] CsvDocument ReadCsv(std::string_view text);
 
-// The same one record at a time, keeping none: `onRecord` sees each in turn and returns false to stop.
+// The same one record at a time, keeping none: `onRecord` sees each in turn and returns false to stop. A
+// record of more than `maxFields` fields is an error, so a line of commas costs no more than its bytes.
 // The first error, or none.
 [[nodiscard]] std::optional<CsvError> ForEachCsvRecord(std::string_view text,
-                                                       const std::function<bool(const CsvRecord&)>& onRecord);
+                                                       const std::function<bool(const CsvRecord&)>& onRecord,
+                                                       std::size_t maxFields = SIZE_MAX);

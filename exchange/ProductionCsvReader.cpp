@@ -18,6 +18,7 @@ constexpr std::string_view FIRST_HEADER_CELL = "Год/Месяц";
 constexpr std::size_t MONTH_CELLS = 12;
 constexpr std::size_t TOTAL_CELLS = 5; // working days, days off, hours at 40, 36 and 24 hours a week
 constexpr std::size_t ROW_CELLS = 1 + MONTH_CELLS + TOTAL_CELLS;
+constexpr std::size_t MAX_ROW_CELLS = 64; // the data set has 18; a few more may trail
 
 // The non-working holidays the labour law names, for titles: the data set lists dates only.
 struct StatutoryHoliday {
@@ -108,32 +109,35 @@ private:
         bool header = true;
         std::optional<ImportProblem> problem;
         // Records are looked at one by one: a file of blank lines costs no memory.
-        const auto error = ForEachCsvRecord(bytes, [&](const CsvRecord& record) {
-            if (IsBlank(record))
+        const auto error = ForEachCsvRecord(
+            bytes,
+            [&](const CsvRecord& record) {
+                if (IsBlank(record))
+                    return true;
+                if (header) {
+                    if (record.fields.empty() || Trim(record.fields[0]) != FIRST_HEADER_CELL)
+                        problem = ImportProblem{record.line, TrArgs("the header does not start with \"{1}\"",
+                                                                    {FIRST_HEADER_CELL})};
+                    else if (record.fields.size() < ROW_CELLS)
+                        problem = TooFewCells(record);
+                    header = false;
+                    return !problem;
+                }
+                ProductionYear year;
+                problem = ReadYear(record, year);
+                if (problem)
+                    return false;
+                if (!calendar.years.empty() && calendar.years.back().year >= year.year) {
+                    problem = ImportProblem{record.line, TrArgs("the year {1} is not after the row before it",
+                                                                {std::to_string(year.year)})};
+                    return false;
+                }
+                if (auto disagreement = CheckTotals(record, year))
+                    result.inconsistent.emplace(year.year, std::move(*disagreement));
+                calendar.years.push_back(std::move(year));
                 return true;
-            if (header) {
-                if (record.fields.empty() || Trim(record.fields[0]) != FIRST_HEADER_CELL)
-                    problem = ImportProblem{
-                        record.line, TrArgs("the header does not start with \"{1}\"", {FIRST_HEADER_CELL})};
-                else if (record.fields.size() < ROW_CELLS)
-                    problem = TooFewCells(record);
-                header = false;
-                return !problem;
-            }
-            ProductionYear year;
-            problem = ReadYear(record, year);
-            if (problem)
-                return false;
-            if (!calendar.years.empty() && calendar.years.back().year >= year.year) {
-                problem = ImportProblem{record.line, TrArgs("the year {1} is not after the row before it",
-                                                            {std::to_string(year.year)})};
-                return false;
-            }
-            if (auto disagreement = CheckTotals(record, year))
-                result.inconsistent.emplace(year.year, std::move(*disagreement));
-            calendar.years.push_back(std::move(year));
-            return true;
-        });
+            },
+            MAX_ROW_CELLS);
         if (error)
             return ImportProblem{error->line, error->message};
         if (problem)

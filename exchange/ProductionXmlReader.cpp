@@ -221,9 +221,11 @@ private:
     int Depth() const { return xmlTextReaderDepth(m_reader.get()); }
 
     std::uint64_t Line() const {
+        // A node keeps its line in 16 bits: from line 65535 on, the parser's own count is nearer.
+        constexpr long SATURATED = 65535;
         const xmlNode* node = xmlTextReaderCurrentNode(m_reader.get());
         const long line = node != nullptr ? xmlGetLineNo(node) : -1;
-        if (line > 0)
+        if (line > 0 && line < SATURATED)
             return static_cast<std::uint64_t>(line);
         const int parserLine = xmlTextReaderGetParserLineNumber(m_reader.get());
         return parserLine > 0 ? static_cast<std::uint64_t>(parserLine) : 0;

@@ -78,6 +78,7 @@ TEST(ProductionCsvReader, RefusesMalformedRowsWithLineAndReason) {
         {"wrong header", "\"Year\",\"Jan\"\n", 1, "Год/Месяц"},
         {"no year", header, 0, ""},
         {"not UTF-8", header + Row("2027", "\xC0", ",,,,,"), 2, "not UTF-8"},
+        {"too many cells", header + "\"2027\"" + std::string(100000, ','), 2, "more than 64 cells"},
         {"no days", header + Row("2029", "", ",,,,,"), 2, "no days found"},
         {"nan total", header + Row("2029", weekends, ",\"nan\",,,,"), 2, "total \"nan\" is not a number"},
         {"infinite total", header + Row("2029", weekends, ",,,\"inf\",,"), 2, "\"inf\""},

@@ -84,6 +84,10 @@ TEST(ProductionXmlReader, ReasonsAreOneLineAndNameTheRealProblem) {
          "not UTF-8"},
         {"undeclared entity", "<calendar year=\"2027\">\n<x a=\"&nope;\"/></calendar>", 2, "names no entity"},
         {"unclosed", "<calendar year=\"2027\">\n<days>\n</calendar>", 3, "not closed"},
+        {"past the lines a node keeps",
+         "<calendar year=\"2027\"><days>" + std::string(70000, '\n') +
+             "<day d=\"02.30\" t=\"1\"/></days></calendar>",
+         70001, "02.30"},
     };
     for (const auto& c : cases) {
         const ImportResult result = ReadProductionXml(c.xml);
