@@ -86,6 +86,28 @@ TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
     EXPECT_FALSE(doc->HasRecordsFor(2027));
 }
 
+// A multi-year file follows the command line's rules: the year the file has and the year whose totals
+// disagree are left out, and the question says so; the others are imported.
+TEST(ImportDrop, MultiYearFileSkipsWhatTheCommandLineSkips) {
+    const TempDir dir;
+    const std::string mine = "SAT=1\nSUN=1\n-01.01.2027 mine\n";
+    const fs::path target = dir.Write("holidays.txt", mine);
+    const auto doc = DocOn(target);
+    QString asked;
+    const ImportPrompts yes{[&asked](const QString& text, const QString&) {
+                                asked = text;
+                                return true;
+                            },
+                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
+    EXPECT_TRUE(ImportDroppedFile(FIXTURE.parent_path() / "calendar-2027-2030.csv", *doc, yes));
+    EXPECT_TRUE(asked.contains(QStringLiteral("2027 год пропущен"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("2028 год пропущен"))) << asked.toStdString();
+    EXPECT_TRUE(doc->HasRecordsFor(2029) && doc->HasRecordsFor(2030));
+    EXPECT_FALSE(doc->HasRecordsFor(2028));
+    EXPECT_EQ(doc->m_year, 2029);
+    EXPECT_EQ(ReadBytes(target).rfind(mine, 0), 0u);
+}
+
 // Without the formats module the user is told why, and nothing is asked or written.
 TEST(ImportDrop, UnloadableFormatsModuleIsToldAndChangesNothing) {
     const TempDir dir;
