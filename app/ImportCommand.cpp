@@ -55,15 +55,18 @@ void PrintRefusals(const PreparedImport& prepared, std::ostream& err) {
     }
 }
 
-void PrintSummary(const PreparedImport& prepared, std::ostream& out) {
+void PrintSummary(const PreparedImport& prepared, bool dryRun, std::ostream& out) {
     std::vector<int> skipped;
     std::vector<int> refused;
     for (const YearOutcome& outcome : prepared.outcomes) {
         if (outcome.verdict != YearVerdict::Imported)
             (outcome.refused ? refused : skipped).push_back(outcome.year);
     }
-    out << TrArgs("Imported: {1}; skipped: {2}; refused: {3}",
-                  {YearList(prepared.YearsWith(YearVerdict::Imported)), YearList(skipped), YearList(refused)})
+    const std::string imported = YearList(prepared.YearsWith(YearVerdict::Imported));
+    out << (dryRun ? TrArgs("Would import: {1}; would skip: {2}; refused: {3}",
+                            {imported, YearList(skipped), YearList(refused)})
+                   : TrArgs("Imported: {1}; skipped: {2}; refused: {3}",
+                            {imported, YearList(skipped), YearList(refused)}))
         << '\n';
 }
 
@@ -88,7 +91,7 @@ void PrintDryRun(const PreparedImport& prepared, std::ostream& out) {
     else
         out << TrArgs("Would create {1}", {PathText(prepared.target)}) << '\n';
     PrintChanges(prepared, out);
-    PrintSummary(prepared, out);
+    PrintSummary(prepared, true, out);
     out << Tr("Lines to add:") << '\n';
     for (const HolidaySection& section : prepared.sections) {
         out << section.header << '\n';
@@ -106,7 +109,7 @@ void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared
     if (prepared.targetExists)
         out << TrArgs("The previous version is kept as {1}.bak", {PathText(prepared.target)}) << '\n';
     PrintChanges(prepared, out);
-    PrintSummary(prepared, out);
+    PrintSummary(prepared, false, out);
 
     CheckSummary summary;
     const HolidayFileStatus checked = CheckHolidayFile(

@@ -92,6 +92,8 @@ TEST(ImportCommand, DryRunShowsTheLinesAndWritesNothing) {
     EXPECT_NE(run.out.find("\n+20.02.2027 рабочий день по переносу\n!20.02.2027 "), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("2027: 13"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Would import: 2027; would skip: none; refused: none\n"), std::string::npos)
+        << run.out;
     EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
