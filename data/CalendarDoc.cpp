@@ -46,6 +46,7 @@ CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
 }
 
 void CCalendarDoc::Load(const DocumentSetup& setup) {
+    m_setup = setup;
     m_source.reset();
     m_holidayStatus = {};
     m_holidays.clear();
@@ -80,6 +81,12 @@ void CCalendarDoc::ReloadHolidays(const std::filesystem::path& file, int year) {
     Load(setup);
     SetYear(year);
     UpdateAllViews();
+}
+
+void CCalendarDoc::Reload() {
+    const DocumentSetup setup = m_setup;
+    Load(setup);
+    SetYear(m_year);
 }
 
 void CCalendarDoc::SetYear(int year) {

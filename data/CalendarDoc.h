@@ -50,6 +50,9 @@ public:
     // Reads `file` again in place of the current holiday data (after an import), shows `year` and tells
     // the views.
     void ReloadHolidays(const std::filesystem::path& file, int year);
+    // Reads the holiday data again the way the document was made (the file it was given, or the look-up
+    // again), keeps the shown year and tells the views: the file changed on disk.
+    void Reload();
 
     void AddView(DocumentObserver* view);
     void RemoveView(DocumentObserver* view);
@@ -80,6 +83,7 @@ private:
     void Load(const DocumentSetup& setup);
 
     std::string m_title;
+    DocumentSetup m_setup; // as last loaded, for Reload
     std::optional<HolidayFileCandidate> m_source;
     DayClassifier m_days;
     HolidayFileStatus m_holidayStatus;

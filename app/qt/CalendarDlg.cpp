@@ -118,12 +118,13 @@ void CCalendarDlg::paintEvent(QPaintEvent* event) {
         return;
     m_iconPending = false;
     // Only the task bar and the window switcher show the icon: its five sizes are decoded once the first
-    // frame is out, not ahead of it.
+    // frame is out, not ahead of it; the holiday file is watched from then on too.
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_hIcon = AppIcon();
             setWindowIcon(m_hIcon);
+            FollowHolidayFile();
         },
         Qt::QueuedConnection);
 }
@@ -260,8 +261,23 @@ void CCalendarDlg::dropEvent(QDropEvent* event) {
     if (!file)
         return;
     event->acceptProposedAction();
-    if (ImportDroppedFile(*file, *m_pDoc, MessageBoxPrompts(this)))
+    if (ImportDroppedFile(*file, *m_pDoc, MessageBoxPrompts(this))) {
+        FollowHolidayFile();
         update();
+    }
+}
+
+void CCalendarDlg::FollowHolidayFile() {
+    if (m_pDoc)
+        m_holidayWatcher.Watch(m_pDoc->HolidayStatus().path);
+}
+
+void CCalendarDlg::OnHolidayFileChanged() {
+    if (!m_pDoc)
+        return;
+    m_pDoc->Reload(); // the views repaint; the band's note is the window's own
+    FollowHolidayFile();
+    update();
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {

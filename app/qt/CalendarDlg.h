@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameMyWnd.h"
+#include "HolidayFileWatcher.h"
 #include "WindowCommands.h"
 #include "app/HeaderElement.h"
 #include "app/HeaderLayout.h"
@@ -98,6 +99,10 @@ private:
     [[nodiscard]] std::u16string SelectionNote() const;
     // Ctrl+C and Escape while days are selected; false when the key is not about the selection.
     bool SelectionKey(const QKeyEvent& event);
+    // Watches the holiday file the document read (it may be another one after a reload or an import).
+    void FollowHolidayFile();
+    // The holiday file changed on disk: read it again and show the result, or why it cannot be read.
+    void OnHolidayFileChanged();
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
@@ -105,6 +110,7 @@ private:
     // Declared before the frame: the view detaches from the document when the frame goes.
     std::unique_ptr<CCalendarDoc> m_pDoc;
     CFrameMyWnd m_frame;
+    HolidayFileWatcher m_holidayWatcher{[this] { OnHolidayFileChanged(); }};
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     HeaderLayout m_layout;

@@ -2,7 +2,10 @@
 
 #include "app/qt/InitialPlacement.h"
 #include "data/CalendarDoc.h"
+#include "data/DocumentObserver.h"
+#include "data/HolidayDataWarning.h"
 #include "support/ShippedCalendar.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -10,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QThread>
 #include <QWheelEvent>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -131,6 +135,65 @@ TEST(CalendarDlgStart, WindowIconComesAfterTheFirstFrame) {
     for (int i = 0; i < 3 && dialog.windowIcon().availableSizes().isEmpty(); ++i)
         QApplication::processEvents();
     EXPECT_EQ(dialog.windowIcon().availableSizes().size(), 5);
+}
+
+// Counts the document's updates.
+struct UpdateCounter final : DocumentObserver {
+    void OnDocumentUpdate() override { ++updates; }
+    int updates = 0;
+};
+
+// Runs the event loop for up to `ms` milliseconds, until `done` holds.
+template <typename Done>
+bool RunEventsUntil(Done done, int ms) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        QApplication::processEvents();
+        if (done())
+            return true;
+        QThread::msleep(20);
+    }
+    QApplication::processEvents();
+    return done();
+}
+
+// The window follows its holiday file on disk: a save by rename, as editors do, and a file that turns
+// unreadable are shown within a second; other files of the folder changing reload nothing.
+TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
+    const TempDir dir;
+    const auto file = dir.Write("holidays.txt", "SAT=1\nSUN=1\n");
+    DocumentSetup setup;
+    setup.holidayFile = file;
+    setup.currentYear = 2015;
+    CCalendarDlg dialog{std::make_unique<CCalendarDoc>(setup)};
+    dialog.setGeometry(100, 100, 1200, 800);
+    dialog.OnInitDialog();
+    dialog.show();
+    const CCalendarDoc& doc = *dialog.Document();
+    ASSERT_TRUE(RunEventsUntil([&] { return !dialog.windowIcon().isNull(); }, 2000)); // after the first frame
+    UpdateCounter counter;
+    dialog.Document()->AddView(&counter);
+    const CivilDate march2{2015, 3, 2};
+    ASSERT_EQ(doc.Days().Classify(march2), DayKind::Work);
+
+    const auto saved = dir.Write("holidays.txt.new", "SAT=1\nSUN=1\n-02.03.2015 x\n");
+    std::filesystem::rename(saved, file);
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march2) == DayKind::DayOff; }, 1000));
+    EXPECT_EQ(counter.updates, 1);
+
+    dir.Write("notes.txt", "not the holiday file");
+    RunEventsUntil([] { return false; }, 2 * HolidayFileWatcher::SETTLE_MS + 100);
+    EXPECT_EQ(counter.updates, 1);
+
+    // Rewritten in place, as UTF-16: the band tells why only weekends count now.
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write("\xFF\xFE-\0", 4);
+    }
+    EXPECT_TRUE(
+        RunEventsUntil([&] { return doc.HolidayStatus().state == HolidayFileState::Unreadable; }, 1000));
+    EXPECT_EQ(doc.Days().Classify(march2), DayKind::Work);
+    EXPECT_NE(HolidayDataWarning(doc).find("UTF-16"), std::string::npos);
+    dialog.Document()->RemoveView(&counter);
 }
 
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {

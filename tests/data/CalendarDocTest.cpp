@@ -268,6 +268,35 @@ TEST(CalendarDoc, OfferedYears) {
     EXPECT_EQ(HolidayDataWarning(doc), "No holiday data for 2028: only weekends are counted");
 }
 
+// Reload reads the data again the way the document was made: the same file given, or the look-up again,
+// which falls back to the next candidate when the first one is gone.
+TEST(CalendarDoc, ReloadFollowsTheFileAsItWasFound) {
+    const TempDir dir;
+    const auto given = dir.Write("given.txt", "SAT=1\nSUN=1\n");
+    CCalendarDoc doc(FileSetup(given));
+    doc.SetYear(2016);
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
+    dir.Write("given.txt", "SAT=1\nSUN=1\n-01.03.2016 x\n");
+    doc.Reload();
+    EXPECT_EQ(doc.m_year, 2016);
+    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 260);
+    std::filesystem::remove(given);
+    doc.Reload();
+    EXPECT_EQ(doc.HolidayStatus().problem, HolidayFileProblem::Missing);
+    EXPECT_EQ(doc.HolidayStatus().path, given);
+
+    const auto user = dir.Write("data/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n-01.03.2016 mine\n");
+    dir.Write("system/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n");
+    CCalendarDoc found(IsolatedSetup(dir, 2016));
+    EXPECT_EQ(found.HolidayStatus().path, user);
+    std::filesystem::remove(user);
+    found.Reload();
+    EXPECT_EQ(found.HolidayStatus().path, dir.Path() / "system/Tarvelo/holidays.txt");
+    EXPECT_EQ(found.m_totals[ROW_YEAR].workingDays, 261);
+    EXPECT_EQ(found.m_minYear, 2010); // the setup's current year still rules the offered range
+    EXPECT_EQ(found.m_maxYear, 2017);
+}
+
 TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {
     EXPECT_GE(CurrentCalendarYear(), 1980);
 }

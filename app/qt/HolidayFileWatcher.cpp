@@ -1,0 +1,76 @@
+#include "HolidayFileWatcher.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+QString PathText(const std::filesystem::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+} // namespace
+
+HolidayFileWatcher::HolidayFileWatcher(std::function<void()> changed) : m_changed(std::move(changed)) {
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SETTLE_MS);
+    QObject::connect(&m_settle, &QTimer::timeout, [this] { Settled(); });
+    // Every event restarts the wait: the file is looked at once the burst is over.
+    QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, [this] { m_settle.start(); });
+    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, [this] { m_settle.start(); });
+}
+
+HolidayFileWatcher::Stamp HolidayFileWatcher::StampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    Stamp stamp;
+    if (::stat(file.c_str(), &info) != 0) {
+        stamp.error = errno;
+        return stamp;
+    }
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modifiedSeconds = info.st_mtim.tv_sec;
+    stamp.modifiedNanoseconds = info.st_mtim.tv_nsec;
+    stamp.changedSeconds = info.st_ctim.tv_sec;
+    stamp.changedNanoseconds = info.st_ctim.tv_nsec;
+    stamp.mode = info.st_mode;
+    return stamp;
+}
+
+void HolidayFileWatcher::Watch(const std::filesystem::path& file) {
+    m_settle.stop();
+    if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_file = file;
+    if (m_file.empty())
+        return;
+    m_stamp = StampOf(m_file);
+    AddPaths();
+}
+
+void HolidayFileWatcher::AddPaths() {
+    // A watch ends with the file it was on (removed, or replaced by a rename); the folder's goes on.
+    std::error_code error;
+    const QString file = PathText(m_file);
+    if (std::filesystem::exists(m_file, error) && !m_watcher.files().contains(file))
+        m_watcher.addPath(file);
+    const QString folder = PathText(FolderOf(m_file));
+    if (std::filesystem::is_directory(FolderOf(m_file), error) && !m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+}
+
+void HolidayFileWatcher::Settled() {
+    AddPaths();
+    const Stamp now = StampOf(m_file);
+    if (now == m_stamp)
+        return;
+    m_stamp = now;
+    m_changed();
+}
