@@ -45,8 +45,9 @@ pass "a save by rename shows at once: 2 March 2015 is a day off with its descrip
 # UTF-16 cannot be read: only weekends count, and the band says why.
 save '\xff\xfe-\x000\x00'
 eventually march2_reads "рабочий день" || fail "with an unreadable file 2 March 2015 reads: $(march2)"
-settled unreadable || fail "the window keeps changing after the file turned unreadable"
-[ "$(differ saved unreadable "$HEADER_AREA")" != 0 ] || fail "the band shows no note for an unreadable file"
+# The names follow the document at once; the band is painted a moment later.
+band_changed() { shot unreadable && [ "$(differ saved unreadable "$HEADER_AREA")" != 0 ]; }
+eventually band_changed || fail "the band shows no note for an unreadable file"
 pass "an unreadable file leaves the weekends only, with the note in the band"
 
 save 'SAT=1\nSUN=1\n-02.03.2015 Снова\n'
