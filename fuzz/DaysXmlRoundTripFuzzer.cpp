@@ -72,9 +72,16 @@ void CheckYear(const DayClassifier& days, int year, bool formatsWeek) {
     const std::string xml = DaysXml(rows, settings);
     Require(!xml.empty());
     const ImportResult result = ReadProductionXml(xml);
+    const ProductionYear written = ProductionYearOfDays(rows, settings);
+    // Records that match no day (impossible dates, a working day marked working) export a calendar
+    // without days, which the import refuses rather than taking it for an empty year.
+    if (written.days.empty()) {
+        Require(result.problem.has_value());
+        return;
+    }
     Require(!result.problem && result.calendar.years.size() == 1);
     const ProductionYear& read = result.calendar.years[0];
-    CheckSameYear(read, ProductionYearOfDays(rows, settings));
+    CheckSameYear(read, written);
     if (formatsWeek)
         CheckImportedKinds(read, days);
 }
