@@ -2,9 +2,9 @@
 
 #include "data/MessageText.h"
 #include "data/Translate.h"
+#include "data/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace {
@@ -16,14 +16,6 @@ constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf
                                    Command::Days,  Command::Xlsx,   Command::Import};
 constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
                                        Command::Days,  Command::Xlsx,   Command::Check, Command::Norm};
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // One word an option accepts and what it means; `listed` is how the error lists it, empty for a synonym.
 template <class T>
@@ -62,7 +54,7 @@ std::string ParseImportYears(const std::string& text, CommandLine& line) {
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         const std::string item = text.substr(start, comma - start);
-        const auto year = ParseInt(item);
+        const auto year = ParseWholeNumber(item);
         if (!year || *year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
             return TrArgs("--year of --import needs years {1}..{2} separated by commas, not \"{3}\"",
                           {std::to_string(MIN_COMMAND_LINE_YEAR), std::to_string(MAX_COMMAND_LINE_YEAR),
@@ -79,7 +71,7 @@ std::string ParseYear(const OptionUse& use, CommandLine& line) {
     const std::string& text = use.words.front();
     if (line.command == Command::Import)
         return ParseImportYears(text, line);
-    const auto year = ParseInt(text);
+    const auto year = ParseWholeNumber(text);
     if (!year)
         return TrArgs("--year needs a whole number, not \"{1}\"", {MessageText(text)});
     if (*year < MIN_COMMAND_LINE_YEAR || *year > MAX_COMMAND_LINE_YEAR)
@@ -107,8 +99,8 @@ std::string SetOutput(const OptionUse& use, CommandLine& line) {
 std::string ParseSize(const OptionUse& use, CommandLine& line) {
     const std::string& text = use.words.front();
     const auto x = text.find('x');
-    const auto width = x == std::string::npos ? std::nullopt : ParseInt(text.substr(0, x));
-    const auto height = x == std::string::npos ? std::nullopt : ParseInt(text.substr(x + 1));
+    const auto width = x == std::string::npos ? std::nullopt : ParseWholeNumber(text.substr(0, x));
+    const auto height = x == std::string::npos ? std::nullopt : ParseWholeNumber(text.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > MAX_PICTURE_SIDE ||
         *height > MAX_PICTURE_SIDE)
         return TrArgs("--size needs WIDTHxHEIGHT in pixels, 1..{1}, not \"{2}\"",
@@ -120,7 +112,7 @@ std::string ParseSize(const OptionUse& use, CommandLine& line) {
 
 std::string ParseScale(const OptionUse& use, CommandLine& line) {
     const std::string& text = use.words.front();
-    const auto scale = ParseInt(text);
+    const auto scale = ParseWholeNumber(text);
     if (!scale || *scale < 1 || *scale > MAX_PICTURE_SCALE)
         return TrArgs("--scale is a whole number 1..{1}, not \"{2}\"",
                       {std::to_string(MAX_PICTURE_SCALE), MessageText(text)});

@@ -4,19 +4,16 @@
 #include "data/MessageText.h"
 #include "data/PeriodNorms.h"
 #include "data/Translate.h"
+#include "data/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 namespace {
 
 std::optional<int> WholeHours(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    if (value < MIN_WEEK_HOURS || value > MAX_WEEK_HOURS)
+    const auto value = ParseWholeNumber(text);
+    if (!value || *value < MIN_WEEK_HOURS || *value > MAX_WEEK_HOURS)
         return std::nullopt;
     return value;
 }

@@ -83,13 +83,13 @@ std::string DateTextErrorText(DateTextError error) {
 }
 
 std::string IsoDateText(const CivilDate& date) {
-    char text[32];
+    char text[48]; // room for any int in each field
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }
 
 std::string DottedDateText(const CivilDate& date) {
-    char text[32];
+    char text[48]; // room for any int in each field
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "CalendarDoc.h"
 #include "CalendarRules.h"
+#include "DateText.h"
 #include "FileChunks.h"
 #include "HolidayFile.h"
 #include "HolidayMatch.h"
@@ -18,12 +19,6 @@ namespace {
 
 std::string Number(std::int64_t value) {
     return std::to_string(value);
-}
-
-std::string DateText(int day, int month, int year) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", day, month, year);
-    return buffer;
 }
 
 std::string KindText(std::int8_t kind) {
@@ -164,7 +159,7 @@ private:
             verdict.warnings.push_back(TrArgs(
                 "the line holds a record ({1} on {2}) but also \"#\": the whole line is skipped and the "
                 "record is lost; put the remark on a line of its own",
-                {HolidayKindName(before.kind), DateText(before.day, before.month, before.year)}));
+                {HolidayKindName(before.kind), DottedDateText({before.year, before.month, before.day})}));
         else if (before.outcome == HolidayLineOutcome::WeekdaySet)
             verdict.warnings.push_back(Tr(
                 "the line sets a weekday but also holds \"#\": the whole line is skipped; put the remark on "
@@ -198,7 +193,7 @@ private:
 
     void ExplainDated(const ParsedHolidayLine& parsed, const std::string& keyword, std::string_view bytes,
                       std::uint64_t textLine, LineVerdict& verdict) {
-        const std::string date = DateText(parsed.day, parsed.month, parsed.year);
+        const std::string date = DottedDateText({parsed.year, parsed.month, parsed.day});
         const auto key = HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind);
         if (const auto [it, inserted] = m_firstLine.try_emplace(key, textLine); !inserted) {
             verdict.skipped = true;

@@ -1,20 +1,18 @@
 #include "DayRow.h"
 
+#include "data/DateText.h"
 #include "data/DayClassifier.h"
 #include "data/PeriodNorms.h"
 #include "data/TextDecoding.h"
 
 #include <algorithm>
-#include <cstdio>
 
 bool IsChangedDay(const DayRow& row) {
     return row.kind == DayKind::DayOff || row.kind == DayKind::Transfer || row.shortDay;
 }
 
 std::string IsoDate(const DayRow& row) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", row.year, row.month, row.day);
-    return text;
+    return IsoDateText({row.year, row.month, row.day});
 }
 
 std::string JoinedDescriptions(const DayRow& row) {

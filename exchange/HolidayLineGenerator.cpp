@@ -2,11 +2,12 @@
 
 #include "ProductionYearBuilder.h"
 #include "data/CalendarRules.h"
+#include "data/DateText.h"
 #include "data/HolidayLine.h"
 #include "data/MessageText.h"
+#include "data/Placeholders.h"
 #include "data/Translate.h"
 
-#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -39,23 +40,6 @@ constexpr Wording ENGLISH = {"day off",
 
 const Wording& WordingFor(const std::string& language) {
     return language == "en" ? ENGLISH : RUSSIAN;
-}
-
-// {1}, {2}... of a fixed (untranslated) pattern.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < args.size()) {
-                out += *(args.begin() + index);
-                i += 2;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
 }
 
 bool IsUpper(char c) {
@@ -100,12 +84,6 @@ void CutUtf8(std::string& text, std::size_t limit) {
     text.resize(end);
 }
 
-std::string DateText(int year, const MonthDay& date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, year);
-    return text;
-}
-
 struct Planned {
     HolidayKind kind;
     MonthDay date;
@@ -118,7 +96,7 @@ using Titles = std::unordered_map<int, const std::string*>;
 
 std::string DayOffDescription(const Titles& titles, const ProductionDay& day, const Wording& words) {
     if (day.movedFrom)
-        return Fill(words.movedFrom, {DayMonthText(*day.movedFrom)});
+        return FillPlaceholders(words.movedFrom, {DayMonthText(*day.movedFrom)});
     if (day.transferred)
         return words.transferredDayOff;
     if (const auto title = titles.find(day.holiday);
@@ -222,8 +200,9 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
     for (const char c : source.fileName)
         name += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     CutUtf8(name, MAX_DESCRIPTION);
-    section.header = Fill(words.header, {std::to_string(year.year), name, ProductionFormatName(source.format),
-                                         year.formed.empty() ? words.noDate : CleanDescription(year.formed)});
+    section.header =
+        FillPlaceholders(words.header, {std::to_string(year.year), name, ProductionFormatName(source.format),
+                                        year.formed.empty() ? words.noDate : CleanDescription(year.formed)});
 
     const std::vector<Planned> planned = PlanLines(year);
     if (!planned.empty() && (year.year < HOLIDAY_MIN_YEAR || year.year > HOLIDAY_MAX_YEAR))
@@ -233,7 +212,7 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
                                      std::to_string(year.year)})};
     for (const Planned& p : planned) {
         const std::string description = CleanDescription(p.description);
-        std::string line = SIGNS[p.kind] + DateText(year.year, p.date);
+        std::string line = SIGNS[p.kind] + DottedDateText({year.year, p.date.month, p.date.day});
         if (!description.empty())
             line += ' ' + description;
         const ParsedHolidayLine read = ParseHolidayLine(line);

@@ -3,20 +3,12 @@
 #include "data/CalendarRules.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
+#include "data/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 
 namespace {
-
-std::optional<int> ParseWhole(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 bool Exists(int year, const MonthDay& date) {
     return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= DaysInMonth(year, date.month);
@@ -25,7 +17,7 @@ bool Exists(int year, const MonthDay& date) {
 } // namespace
 
 std::optional<ImportProblem> ParseImportYear(std::string_view text, std::uint64_t line, int& year) {
-    const auto value = ParseWhole(text);
+    const auto value = ParseWholeNumber(text);
     if (!value)
         return ImportProblem{line, TrArgs("the year \"{1}\" is not a whole number", {MessageText(text)})};
     if (*value < MIN_IMPORT_YEAR || *value > MAX_IMPORT_YEAR)
@@ -40,8 +32,8 @@ std::optional<MonthDay> ParseMonthDay(std::string_view text, int year) {
     const auto dot = text.find('.');
     if (dot != 2 || text.size() != 5)
         return std::nullopt;
-    const auto month = ParseWhole(text.substr(0, dot));
-    const auto day = ParseWhole(text.substr(dot + 1));
+    const auto month = ParseWholeNumber(text.substr(0, dot));
+    const auto day = ParseWholeNumber(text.substr(dot + 1));
     if (!month || !day)
         return std::nullopt;
     const MonthDay date{*month, *day};

@@ -63,6 +63,9 @@ TEST(DateText, ParsesRangesOfMixedFormsAndRefusesReversedOnes) {
 TEST(DateText, FormatsBothForms) {
     EXPECT_EQ(IsoDateText({1900, 1, 5}), "1900-01-05");
     EXPECT_EQ(DottedDateText({2026, 3, 15}), "15.03.2026");
+    // A file's line may name any number: every field is written whole, never cut.
+    EXPECT_EQ(DottedDateText({-2147483647 - 1, 99, -1}), "-1.99.-2147483648");
+    EXPECT_EQ(IsoDateText({12345, 1, 2}), "12345-01-02");
     EXPECT_FALSE(DateTextErrorText(DateTextError::NoSuchDay).empty());
 }
 

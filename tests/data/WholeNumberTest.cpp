@@ -1,0 +1,35 @@
+#include "data/WholeNumber.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+TEST(WholeNumber, TakesTheWholeTextOrNothing) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"2026", 2026},
+        {"007", 7},
+        {"-40", -40},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"+5", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"5x", std::nullopt},
+        {"-", std::nullopt},
+        {"1e3", std::nullopt},
+        {"4.0", std::nullopt},
+        {std::string_view("12\0", 3), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseWholeNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+} // namespace
