@@ -130,9 +130,10 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
     case CommandLine::DaysFormat::Json:
         return DaysJson(rows);
     case CommandLine::DaysFormat::Ics:
-        return formats->daysIcs(rows, MakeIcsSettings(doc, period));
+        return formats->daysIcs({rows, MakeIcsSettings(doc, period)}).bytes.value_or(std::string());
     case CommandLine::DaysFormat::Xml:
-        return formats->daysXml(rows, {period.from.year, MadeDate(StampTime())});
+        return formats->daysXml({rows, {period.from.year, MadeDate(StampTime())}})
+            .bytes.value_or(std::string());
     case CommandLine::DaysFormat::Csv:
         break;
     }
@@ -245,12 +246,12 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const auto& [doc, formats] = std::get<Started>(start);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
-    std::string error;
-    const auto workbook = formats->normsXlsx(MakeNormsTable(*doc, weeks.hours),
-                                             MakeDayRows(doc->Days(), YearRange(doc->m_year)), error);
-    if (!workbook) {
-        err << "tarvelo: " << error << '\n';
+    const NormsTable norms = MakeNormsTable(*doc, weeks.hours);
+    const DayRows days = MakeDayRows(doc->Days(), YearRange(doc->m_year));
+    const FormatsFileResult workbook = formats->normsXlsx({norms, days});
+    if (!workbook.bytes) {
+        err << "tarvelo: " << workbook.error << '\n';
         return EXIT_WRITE_FAILED;
     }
-    return Deliver(commandLine.output, *workbook, out, err);
+    return Deliver(commandLine.output, *workbook.bytes, out, err);
 }

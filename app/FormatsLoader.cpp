@@ -29,7 +29,9 @@ LoadedFormats LoadFormatsModule(const std::filesystem::path& file) {
         return Failed(error);
     // POSIX guarantees that a function's address survives the trip through void*.
     const FormatsModule* const module = reinterpret_cast<FormatsModuleEntry>(entry)();
-    if (module == nullptr || module->abi != FORMATS_MODULE_ABI || module->size != sizeof(FormatsModule))
+    // The number first: a module of another number may not even share the stamp's layout.
+    if (module == nullptr || module->stamp.abi != FORMATS_MODULE_ABI ||
+        module->stamp.layout != FormatsLayout())
         return Failed(TrArgs("{1} belongs to another version of the program", {file.string()}));
     return {std::move(object), module, {}};
 }

@@ -137,7 +137,7 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     request.years = commandLine.importYears;
     request.trustDays = commandLine.trustDays;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
-    PreparedImport prepared = formats->prepareImport(request, environment);
+    PreparedImport prepared = formats->prepareImport({request, environment});
     if (!prepared.Ok()) {
         PrintRefusals(prepared, err);
         err << "tarvelo: " << prepared.error << '\n';
@@ -148,7 +148,7 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
         PrintDryRun(prepared, out);
         return 0;
     }
-    if (const auto problem = formats->applyImport(prepared, environment, {})) {
+    if (const auto problem = formats->applyImport({prepared, environment})) {
         PrintRefusals(prepared, err);
         err << "tarvelo: " << *problem << '\n';
         return 1;

@@ -1,19 +1,9 @@
 #pragma once
 
 #include "DayRow.h"
+#include "IcsSettings.h"
 
-#include <ctime>
 #include <string>
-
-struct IcsSettings {
-    std::string productId;    // PRODID, e.g. "-//Tarvelo//Tarvelo 1.0//RU"
-    std::string calendarName; // X-WR-CALNAME
-    std::string calendarKey;  // names the calendar in every UID, so calendars of different places never meet
-    std::string uidDomain;    // the part of each UID after '@'
-    std::time_t stamp = 0;    // DTSTAMP of every event: when the file is made
-    std::time_t changed = 0;  // LAST-MODIFIED and SEQUENCE of every event: when the data last changed
-    DateRange period;         // the period exported
-};
 
 // An RFC 5545 calendar with one all-day, transparent event for every day the holiday file changes
 // (IsChangedDay). A UID names the date and the calendar, never the day's kind, and SEQUENCE grows with the

@@ -2,13 +2,9 @@
 
 #include "DayRow.h"
 #include "ProductionCalendar.h"
+#include "XmlCalendarSettings.h"
 
 #include <string>
-
-struct XmlCalendarSettings {
-    int year = 0;
-    std::string made; // the calendar's date attribute, "YYYY.MM.DD"
-};
 
 // The year's changed days as the open data describe them: every day off on a weekday and every named
 // weekend day as t 1, a shortened day as t 2, a worked day off as t 3, the descriptions as holiday titles.

@@ -101,13 +101,13 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
     if (doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine)
         request.into = doc.HolidaySource()->path;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
-    PreparedImport prepared = formats.module->prepareImport(request, environment);
+    PreparedImport prepared = formats.module->prepareImport({request, environment});
     // Nothing to import but years the file already has: the question becomes whether to replace them.
     const bool replacing =
         !prepared.Ok() && prepared.sections.empty() && !prepared.YearsWith(YearVerdict::AlreadyThere).empty();
     if (replacing) {
         request.replace = true;
-        prepared = formats.module->prepareImport(request, environment);
+        prepared = formats.module->prepareImport({request, environment});
     }
     if (!prepared.Ok())
         return NotImported(prompts, prepared.error);
@@ -119,7 +119,7 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
                   .arg(YearsText(prepared), FromPath(file.filename()));
     if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
         return false;
-    if (const auto problem = formats.module->applyImport(prepared, environment, {}))
+    if (const auto problem = formats.module->applyImport({prepared, environment}))
         return NotImported(prompts, *problem);
     doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
     return true;

@@ -34,6 +34,7 @@ TEST(FormatsLoader, WhatIsNoModuleOfThisProgramIsRefusedWithTheReason) {
         {text, "invalid ELF header"},
         {"tarvelo-formats.so", "not an absolute path"},
         {TARVELO_STALE_FORMATS_MODULE, "belongs to another version of the program"},
+        {TARVELO_OTHER_LAYOUT_FORMATS_MODULE, "belongs to another version of the program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.string());
@@ -44,6 +45,31 @@ TEST(FormatsLoader, WhatIsNoModuleOfThisProgramIsRefusedWithTheReason) {
         EXPECT_NE(loaded.error.find(c.reason), std::string::npos) << loaded.error;
         EXPECT_EQ(loaded.error.find('\n'), std::string::npos);
     }
+}
+
+// The stamp tells apart what a changed struct would: a member more, another alignment, another order.
+TEST(FormatsLoader, TheLayoutFingerprintSeesAChangedStruct) {
+    struct Row {
+        int a;
+        int b;
+    };
+    struct RowWithMore {
+        int a;
+        int b;
+        int c;
+    };
+    struct RowOfWiderAlignment {
+        alignas(8) int a;
+        int b;
+    };
+    const std::uint64_t base = LayoutFingerprint<Row, char>();
+    EXPECT_EQ(LayoutFingerprint<Row, char>(), base);
+    EXPECT_NE(LayoutFingerprint<RowWithMore, char>(), base);
+    EXPECT_NE(LayoutFingerprint<RowOfWiderAlignment, char>(), base);
+    EXPECT_NE(LayoutFingerprint<char, Row>(), base);
+    EXPECT_NE(LayoutFingerprint<Row>(), base);
+    ASSERT_NE(Formats().module, nullptr);
+    EXPECT_EQ(Formats().module->stamp.layout, FormatsLayout());
 }
 
 } // namespace

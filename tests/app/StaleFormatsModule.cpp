@@ -2,7 +2,6 @@
 #include "exchange/FormatsModule.h"
 
 extern "C" __attribute__((visibility("default"))) const FormatsModule* tarvelo_formats_module() {
-    static constexpr FormatsModule table{
-        FORMATS_MODULE_ABI + 1, sizeof(FormatsModule), nullptr, nullptr, nullptr, nullptr, nullptr};
+    static constexpr FormatsModule table{{FORMATS_MODULE_ABI + 1, FormatsLayout()}};
     return &table;
 }

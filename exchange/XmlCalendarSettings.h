@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The year and date an XML production-calendar export states.
+struct XmlCalendarSettings {
+    int year = 0;
+    std::string made; // the calendar's date attribute, "YYYY.MM.DD"
+};
