@@ -4,7 +4,7 @@
 
 namespace {
 
-// Without a catalogue the English key comes back, with its places filled.
+// Without a catalogue the English key comes back, with its places filled as every fixed pattern is.
 TEST(TranslateTest, FillsNumberedPlaces) {
     struct Case {
         const char* pattern;
@@ -18,6 +18,14 @@ TEST(TranslateTest, FillsNumberedPlaces) {
         {"{1}{1}", {"x"}, "xx"},
         {"{3} stays when missing", {"a"}, "{3} stays when missing"},
         {"{x} {0} {", {"a"}, "{x} {0} {"},
+        {"", {"a"}, ""},
+        {"перенос (с {1})", {"01.05"}, "перенос (с 01.05)"},
+        // An argument is never read as a pattern again.
+        {"{1} {2}", {"{2}", "b"}, "{2} b"},
+        {"{9}", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
+        {"{10}", {"a"}, "a0}"},
+        {"{1", {"a"}, "{1"},
+        {"{{1}}", {"a"}, "{a}"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrArgs(c.pattern, c.args), c.expected) << c.pattern;
