@@ -63,11 +63,13 @@ TEST(FormatsLoader, TheLayoutFingerprintSeesAChangedStruct) {
         int b;
     };
     const std::uint64_t base = LayoutFingerprint<Row, char>();
-    EXPECT_EQ(LayoutFingerprint<Row, char>(), base);
-    EXPECT_NE(LayoutFingerprint<RowWithMore, char>(), base);
-    EXPECT_NE(LayoutFingerprint<RowOfWiderAlignment, char>(), base);
-    EXPECT_NE(LayoutFingerprint<char, Row>(), base);
-    EXPECT_NE(LayoutFingerprint<Row>(), base);
+    const std::uint64_t same = LayoutFingerprint<Row, char>();
+    const std::uint64_t others[] = {LayoutFingerprint<RowWithMore, char>(),
+                                    LayoutFingerprint<RowOfWiderAlignment, char>(),
+                                    LayoutFingerprint<char, Row>(), LayoutFingerprint<Row>()};
+    EXPECT_EQ(same, base);
+    for (const std::uint64_t other : others)
+        EXPECT_NE(other, base);
     ASSERT_NE(Formats().module, nullptr);
     EXPECT_EQ(Formats().module->stamp.layout, FormatsLayout());
 }

@@ -23,7 +23,7 @@ TEST(TranslateTest, FillsNumberedPlaces) {
         // An argument is never read as a pattern again.
         {"{1} {2}", {"{2}", "b"}, "{2} b"},
         {"{9}", {"1", "2", "3", "4", "5", "6", "7", "8", "nine"}, "nine"},
-        {"{10}", {"a"}, "a0}"},
+        {"{10}", {"a"}, "{10}"}, // one digit only
         {"{1", {"a"}, "{1"},
         {"{{1}}", {"a"}, "{a}"},
     };
