@@ -50,17 +50,18 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
     m_source.reset();
     m_holidayStatus = {};
     m_holidays.clear();
+    m_yearSources.clear();
     m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
     for (CCalendarMonth& month : m_months)
         month.m_weekend = {};
     if (setup.holidayFile) {
-        m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind);
+        m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind, &m_yearSources);
         if (m_holidayStatus.problem != HolidayFileProblem::Missing)
             m_source = HolidayFileCandidate{*setup.holidayFile, HolidayFileSource::CommandLine};
     } else {
         m_source = FindHolidayFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess());
         if (m_source)
-            m_holidayStatus = LoadHolidays(m_source->path, m_holidays, m_weekdayKind);
+            m_holidayStatus = LoadHolidays(m_source->path, m_holidays, m_weekdayKind, &m_yearSources);
     }
 
     if (!m_source) {

@@ -7,6 +7,7 @@
 #include "HolidayFileLocator.h"
 #include "HolidayFileStatus.h"
 #include "HolidayRecord.h"
+#include "YearSource.h"
 
 #include <array>
 #include <cstdint>
@@ -67,6 +68,10 @@ public:
     [[nodiscard]] bool HasRecordsFor(int year) const;
     // The kind of any date under the holiday data read, for periods beyond the shown year.
     [[nodiscard]] const DayClassifier& Days() const { return m_days; }
+    // The source the holiday file names for `year` in the comment heading its section; null without one.
+    [[nodiscard]] const std::u16string* YearSourceOf(int year) const {
+        return FindYearSource(m_yearSources, year);
+    }
 
     std::int32_t m_year = 0;
     std::int32_t m_minYear = 0;
@@ -86,6 +91,7 @@ private:
     DocumentSetup m_setup; // as last loaded, for Reload
     std::optional<HolidayFileCandidate> m_source;
     DayClassifier m_days;
+    YearSourceList m_yearSources;
     HolidayFileStatus m_holidayStatus;
     std::vector<DocumentObserver*> m_views;
 };

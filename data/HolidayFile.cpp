@@ -38,6 +38,11 @@ void HolidayFileReader::Finish() {
 
 void HolidayFileReader::ReadLine(std::string_view line) {
     const ParsedHolidayLine parsed = ParseHolidayLine(line);
+    if (parsed.outcome == HolidayLineOutcome::Comment && m_sources != nullptr) {
+        if (auto source = ParseYearSourceLine(line))
+            m_sources->push_back(std::move(*source));
+        return;
+    }
     if (parsed.outcome == HolidayLineOutcome::WeekdaySet) {
         m_kinds[static_cast<std::size_t>(parsed.weekday)] = parsed.weekdayKind;
         return;
@@ -66,15 +71,20 @@ bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds
     return true;
 }
 
-HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds) {
+HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds,
+                               YearSourceList* sources) {
     // Nothing may change when the file cannot be read: the reader fills copies, kept only on success.
     HolidayList newList = list;
     WeekdayKinds newKinds = kinds;
+    YearSourceList newSources;
     std::optional<HolidayFileReader> reader;
     std::string start;
     HolidayFileStatus status = ReadFileChunks(path, [&](std::string_view chunk) {
-        if (!reader)
+        if (!reader) {
             reader.emplace(newList, newKinds);
+            if (sources != nullptr)
+                reader->CollectYearSources(newSources);
+        }
         if (start.size() < 4)
             start.append(chunk.substr(0, 4 - start.size()));
         reader->Feed(chunk);
@@ -90,6 +100,8 @@ HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& l
         reader->Finish();
         list = std::move(newList);
         kinds = newKinds;
+        if (sources != nullptr)
+            *sources = std::move(newSources);
     }
     return status;
 }

@@ -4,6 +4,7 @@
 #include "HolidayKeySet.h"
 #include "HolidayRecord.h"
 #include "LineSplitter.h"
+#include "YearSource.h"
 
 #include <filesystem>
 #include <string_view>
@@ -15,6 +16,9 @@ public:
     HolidayFileReader(HolidayList& list, WeekdayKinds& kinds);
     HolidayFileReader(const HolidayFileReader&) = delete;
     HolidayFileReader& operator=(const HolidayFileReader&) = delete;
+
+    // Also keeps the lines naming a year's source, in the file's order.
+    void CollectYearSources(YearSourceList& sources) { m_sources = &sources; }
 
     void Feed(std::string_view chunk);
     // Ends the input and sorts the list, latest date first.
@@ -28,6 +32,7 @@ private:
     // A record is a duplicate when one of the same full date and kind is already held.
     HolidayKeySet m_seen;
     LineSplitter m_splitter;
+    YearSourceList* m_sources = nullptr;
 };
 
 // One integer for a record's full date and kind, to find records in sets and maps.
@@ -38,8 +43,10 @@ void SortHolidays(HolidayList& list);
 
 // Reads the file at `path` into `list` and `kinds`: Read, also when the file is empty or no line was
 // usable, or Unreadable with the reason (nothing changed then: missing, not a regular file, no permission,
-// UTF-16 text, an I/O error). Only the length the file had when it was opened is read.
-HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds);
+// UTF-16 text, an I/O error). Only the length the file had when it was opened is read. With `sources`,
+// the year source lines too (replaced whole on success).
+HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds,
+                               YearSourceList* sources = nullptr);
 
 // The same over bytes in memory (an empty buffer is the empty-file case).
 bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds);
