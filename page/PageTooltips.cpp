@@ -5,6 +5,7 @@
 #include "data/DayClassifier.h"
 #include "data/DayTexts.h"
 #include "data/PeriodNames.h"
+#include "page/DayWording.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::u16string_view, 12> MONTHS_GENITIVE = {
-    u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
-    u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
 
 // Appends the parts in order. (Chains of operator+ on literals trip a false -Wrestrict in GCC 12 at -O3.)
 std::u16string Concat(std::initializer_list<std::u16string_view> parts) {
@@ -66,15 +63,20 @@ std::u16string WorkingDaysText(int count) {
 
 std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
     const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
-    const int weekday = WeekdayOf(month.m_year, month.m_month, day);
-    const DayKind kind = doc.Days().Classify({month.m_year, month.m_month, day});
+    const CivilDate date{month.m_year, month.m_month, day};
     std::u16string text =
-        Concat({WeekdayName(weekday), u", ", Number(day), u" ",
-                MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.m_year), u" г.\n",
-                DayKindTitle(kind, doc.Days().IsWeekend(weekday))});
-
-    for (const DayNote& note : doc.Days().Notes({month.m_year, month.m_month, day}))
-        text.append(Concat({u"\n", note.text}));
+        Concat({WeekdayName(WeekdayOf(date.year, date.month, day)), u", ", Number(day), u" ",
+                MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.m_year), u" г.\n"});
+    const std::vector<std::u16string> kind = DayKindWords(doc.Days(), date);
+    for (std::size_t i = 0; i < kind.size(); ++i)
+        text.append(Concat({i == 0 ? u"" : u", ", kind[i]}));
+    // The file's descriptions, less those that only say again what the kind line says.
+    for (const DayNote& note : doc.Days().Notes(date)) {
+        const bool restated = std::any_of(
+            kind.begin(), kind.end(), [&](const std::u16string& part) { return SameWords(part, note.text); });
+        if (!restated)
+            text.append(Concat({u"\n", note.text}));
+    }
     return text;
 }
 

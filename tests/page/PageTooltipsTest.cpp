@@ -49,11 +49,49 @@ TEST(PageTooltips, DayKindsAndDescriptions) {
     EXPECT_EQ(DayTooltip(doc2015, 4, 5), u"вторник, 5 мая 2015 г.\nрабочий день");
     EXPECT_EQ(DayTooltip(doc2015, 3, 30), u"четверг, 30 апреля 2015 г.\nсокращённый предпраздничный день\n"
                                           u"предпраздничный день, на час короче");
-    // A Saturday worked in place of a day off, an hour shorter: both records, in the file's order.
+    // A Saturday worked in place of a day off, an hour shorter: both kinds named, and of the two records
+    // only the one that adds to them.
     const CCalendarDoc doc2016 = CCalendarDoc(ShippedSetup(2016));
     EXPECT_EQ(DayTooltip(doc2016, 1, 20),
               u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
-              u"рабочий день по переносу\nпредпраздничный день, на час короче");
+              u"предпраздничный день, на час короче");
+}
+
+struct TooltipCase {
+    int monthIndex;
+    int day;
+    std::u16string_view text;
+};
+
+// Each way the file describes a moved day: the kind line names it and where it comes from, and no line
+// says again what another one says.
+TEST(PageTooltips, MovedDaysNameTheirOriginAndNoLineIsRepeated) {
+    DocumentSetup setup;
+    setup.holidayFile =
+        std::filesystem::path(TARVELO_SOURCE_DIR) / "tests" / "page" / "fixtures" / "moved-days.txt";
+    setup.currentYear = 2027;
+    const CCalendarDoc doc(setup);
+    const TooltipCase cases[] = {
+        {1, 20,
+         u"суббота, 20 февраля 2027 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
+         u"предпраздничный день, на час короче"},
+        {1, 22, u"понедельник, 22 февраля 2027 г.\nперенесённый выходной день (с 20.02)"},
+        {1, 23, u"вторник, 23 февраля 2027 г.\nпраздничный/нерабочий день\nДень защитника Отечества"},
+        {4, 3, u"понедельник, 3 мая 2027 г.\nперенесённый выходной день (с 01.05)"},
+        {4, 10, u"понедельник, 10 мая 2027 г.\nперенесённый выходной день"},
+        // More than the kind line says: kept.
+        {5, 14,
+         u"понедельник, 14 июня 2027 г.\nперенесённый выходной день (с 12.06)\n"
+         u"перенесённый выходной день (с 12.06), по постановлению"},
+        {10, 5, u"пятница, 5 ноября 2027 г.\nперенесённый выходной день (с 02.01.2027)"},
+        {10, 13, u"суббота, 13 ноября 2027 г.\nрабочий день по переносу"},
+        {11, 31, u"пятница, 31 декабря 2027 г.\nперенесённый выходной день (с 02.01)"},
+        {3, 30, u"пятница, 30 апреля 2027 г.\nсокращённый предпраздничный день\nпредпраздничный день"},
+        {0, 2, u"суббота, 2 января 2027 г.\nвыходной день"},
+        {0, 11, u"понедельник, 11 января 2027 г.\nрабочий день"},
+    };
+    for (const TooltipCase& c : cases)
+        EXPECT_EQ(DayTooltip(doc, c.monthIndex, c.day), c.text) << c.monthIndex + 1 << '/' << c.day;
 }
 
 // 30 February matches no day: 2 March neither takes its kind nor its description (the view's accessible
