@@ -10,12 +10,15 @@
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
 #include "graphics/MakeFont.h"
+#include "page/LegendLayout.h"
 #include "page/MonthPainter.h"
 #include "page/ViewMonthStyles.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr ARGB NOTE_COLOR = 0xFF808080;
 constexpr int NOTE_POINTS = 8;
 constexpr float NOTE_OFFSET = 0.72F; // of a margin below the top of the title band
 constexpr int NAME_CELL_RIGHT_INSET = 6;
+constexpr ARGB LEGEND_TEXT_COLOR = 0xFF282828;
+constexpr ARGB LEGEND_SOURCE_COLOR = 0xFF606060;
+constexpr ARGB SWATCH_EDGE_COLOR = 0xFFB4B4B4;
 
 struct TableBox {
     ARGB fill;
@@ -94,6 +100,7 @@ void CalendarPagePainter::SetUpMonthStyles() {
 
 void CalendarPagePainter::PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client,
                                       DisplayMode mode) {
+    MarkShortDays(m_markShortDaysOnScreen);
     switch (mode) {
     case DISPLAY_CALENDAR:
         DrawYearCalendar(graphics, doc, client, false, MONTH_COLORS);
@@ -104,12 +111,74 @@ void CalendarPagePainter::PaintScreen(Graphics& graphics, const CCalendarDoc& do
     }
 }
 
+void CalendarPagePainter::MarkShortDays(bool mark) {
+    for (MonthStyles& styles : m_monthStyles)
+        styles.m_markShortDays = mark;
+}
+
 void CalendarPagePainter::PaintPaper(Graphics& graphics, const CCalendarDoc& doc,
-                                     const PrinterMetrics& printer) {
+                                     const PrinterMetrics& printer, PaperLegend legend) {
     MonthColorTable colors = MONTH_COLORS;
-    const IntRect page = SetUpPrintPage(graphics, printer, colors, doc.m_year, HolidayDataNote(doc));
+    IntRect page = SetUpPrintPage(graphics, printer, colors, doc.m_year, HolidayDataNote(doc));
+    MarkShortDays(legend == PaperLegend::With);
+    if (legend == PaperLegend::With) {
+        const PaperFrame frame = PaperFrameOf(printer);
+        const PaperLegendSplit split = SplitPaperForLegend(page, frame.height - frame.marginY, frame.height);
+        page = split.calendar;
+        DrawLegend(graphics, doc, split.legend);
+    }
     DrawYearCalendar(graphics, doc, page, true, colors);
     DrawHoursTable(graphics, doc, page, true, colors);
+}
+
+void CalendarPagePainter::DrawLegend(Graphics& graphics, const CCalendarDoc& doc, const RectF& block) {
+    const LegendContent content = MakeLegendContent(doc);
+    std::map<float, std::unique_ptr<Font>> fonts;
+    const auto fontOf = [&](float points) -> const Font& {
+        std::unique_ptr<Font>& font = fonts[points];
+        if (!font)
+            font = MakeFont(m_fonts, m_faceName, points);
+        return *font;
+    };
+    const LegendLayout layout = LayoutLegend(block, content, [&](std::u16string_view text, float points) {
+        return graphics.MeasureString(text, fontOf(points));
+    });
+    const Font& font = fontOf(layout.points);
+    StringFormat line;
+    line.lineAlignment = StringAlignment::Center;
+    line.flags = STRING_FORMAT_NO_WRAP;
+    line.trimming = StringTrimming::EllipsisCharacter;
+    StringFormat centred = line;
+    centred.alignment = StringAlignment::Center;
+    const MonthStyles& styles = m_monthStyles[0];
+    const ARGB workdayText = styles.GetStyle(MONTH_STYLE_WORKDAY)->textColor;
+
+    for (std::size_t i = 0; i < LEGEND_KINDS.size(); ++i) {
+        const LegendKind& kind = LEGEND_KINDS[i];
+        const RectF& swatch = layout.swatches[i];
+        const CellStyle& style = *styles.GetStyle(kind.style);
+        FillRectF(graphics, swatch, SolidBrush{WHITE});
+        DrawCell(graphics, swatch, style);
+        const Pen edge{SWATCH_EDGE_COLOR, 1};
+        graphics.DrawLine(edge, swatch.X, swatch.Y, swatch.X + swatch.Width, swatch.Y);
+        graphics.DrawLine(edge, swatch.X, swatch.Y + swatch.Height, swatch.X + swatch.Width,
+                          swatch.Y + swatch.Height);
+        graphics.DrawLine(edge, swatch.X, swatch.Y, swatch.X, swatch.Y + swatch.Height);
+        graphics.DrawLine(edge, swatch.X + swatch.Width, swatch.Y, swatch.X + swatch.Width,
+                          swatch.Y + swatch.Height);
+        // A style without a font of its own shows the working day's text, as on the months.
+        const ARGB text = style.HasFont() ? style.textColor : workdayText;
+        graphics.DrawString(SwatchText(kind), font, swatch, centred, SolidBrush{text});
+        graphics.DrawString(kind.name, font, layout.labels[i], line, SolidBrush{LEGEND_TEXT_COLOR});
+    }
+    for (std::size_t i = 0; i < layout.entries.size(); ++i)
+        graphics.DrawString(LegendLine(content.entries[i]), font, layout.entries[i], line,
+                            SolidBrush{LEGEND_TEXT_COLOR});
+    if (layout.more)
+        graphics.DrawString(MoreEntriesText(content.entries.size() - layout.entries.size()), font,
+                            *layout.more, line, SolidBrush{LEGEND_TEXT_COLOR});
+    if (layout.source)
+        graphics.DrawString(content.source, font, *layout.source, line, SolidBrush{LEGEND_SOURCE_COLOR});
 }
 
 void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page,
@@ -193,10 +262,11 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
 
 IntRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
                                             MonthColorTable& colors, int year, std::u16string_view note) {
-    const int pageW = MulDiv(printer.widthPixels, 100, printer.dpiX);
-    const int pageH = MulDiv(printer.heightPixels, 100, printer.dpiY);
-    const int marginX = printer.widthMm > 0 ? pageW * 10 / printer.widthMm : 0;
-    const int marginY = printer.heightMm > 0 ? pageH * 10 / printer.heightMm : 0;
+    const PaperFrame frame = PaperFrameOf(printer);
+    const int pageW = frame.width;
+    const int pageH = frame.height;
+    const int marginX = frame.marginX;
+    const int marginY = frame.marginY;
     IntRect page{marginX, marginY, pageW - marginX, pageH};
     colors = OpaqueColors(colors);
 

@@ -8,6 +8,7 @@
 #include "graphics/Geometry.h"
 #include "graphics/Graphics.h"
 #include "page/MonthStyles.h"
+#include "page/PageLegend.h"
 
 #include <array>
 #include <string>
@@ -27,8 +28,12 @@ public:
 
     // The page of one display mode on screen, in the view's rectangle `client`.
     void PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client, DisplayMode mode);
-    // The printed page in hundredths of an inch: title, footer, the months above and the table below.
-    void PaintPaper(Graphics& graphics, const CCalendarDoc& doc, const PrinterMetrics& printer);
+    // The printed page in hundredths of an inch: title, footer, the months above and the table below;
+    // with the legend, the legend under the table and the shortened days marked.
+    void PaintPaper(Graphics& graphics, const CCalendarDoc& doc, const PrinterMetrics& printer,
+                    PaperLegend legend = PaperLegend::Without);
+    // The legend of the document's year in `block`.
+    void DrawLegend(Graphics& graphics, const CCalendarDoc& doc, const RectF& block);
 
     void DrawYearCalendar(Graphics& graphics, const CCalendarDoc& doc, const IntRect& page, bool printing,
                           const MonthColorTable& colors);
@@ -48,8 +53,11 @@ public:
     int m_dayFontSize = 0;
     int m_tableFontSize = 0;
     std::string m_faceName = "Arial";
+    bool m_markShortDaysOnScreen = false; // the view's option
 
 private:
+    void MarkShortDays(bool mark);
+
     const FontFactory& m_fonts;
     std::array<MonthStyles, 12> m_monthStyles;
 };

@@ -3,6 +3,7 @@
 #include "graphics/CellDrawing.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -95,6 +96,9 @@ void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& mont
         }
         if (month.IsDayOff(column, day))
             DrawMarkedDay(graphics, cell, dayOff, workday, text, fallback);
+        else if (month.IsShortDay(day) && styles.m_markShortDays)
+            DrawMarkedDay(graphics, cell, shortDay, workday, std::u16string{digits[0], digits[1], u'*'},
+                          fallback);
         else if (month.IsShortDay(day))
             DrawMarkedDay(graphics, cell, shortDay, workday, text, fallback);
         else

@@ -38,6 +38,8 @@ public:
 
     // Monday first: "Пн" .. "Вс".
     std::array<std::u16string, 7> m_dayNames;
+    // A shortened day's number carries an asterisk, which a grey printer keeps where it loses the fill.
+    bool m_markShortDays = false;
 
 private:
     std::array<CellStyle, MONTH_STYLE_COUNT> m_styles; // by id

@@ -1,6 +1,7 @@
 #include "PageLayout.h"
 
 #include "data/CalendarTotals.h"
+#include "page/PrinterMetrics.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -63,4 +64,32 @@ TableLayout LayoutHoursTable(const IntRect& page, bool printing) {
     layout.tableSize =
         UnsignedMin(static_cast<int>(0.5F * layout.rowH), static_cast<int>(0.08F * layout.colW));
     return layout;
+}
+
+PaperFrame PaperFrameOf(const PrinterMetrics& printer) {
+    PaperFrame frame;
+    frame.width = MulDiv(printer.widthPixels, 100, printer.dpiX);
+    frame.height = MulDiv(printer.heightPixels, 100, printer.dpiY);
+    frame.marginX = printer.widthMm > 0 ? frame.width * 10 / printer.widthMm : 0;
+    frame.marginY = printer.heightMm > 0 ? frame.height * 10 / printer.heightMm : 0;
+    return frame;
+}
+
+PaperLegendSplit SplitPaperForLegend(const IntRect& calendar, int footerTop, int pageHeight) {
+    // The table ends 22 of its rows (each 1/21 of the calendar's height) below the calendar, and the
+    // legend starts half a row lower: 87/42 of the calendar's height below its top.
+    const auto want = static_cast<int>(LEGEND_SHARE * static_cast<float>(pageHeight));
+    const int tallest =
+        static_cast<int>(static_cast<std::int64_t>(footerTop - want - calendar.top) * 42 / 87);
+    PaperLegendSplit split;
+    split.calendar = calendar;
+    if (tallest < calendar.bottom - calendar.top)
+        split.calendar.bottom = calendar.top + std::max(tallest, 0);
+    const TableLayout table = LayoutHoursTable(split.calendar, true);
+    const RectF lastRow = table.Row(TOTALS_ROW_COUNT - 1);
+    const float top = lastRow.Y + 1.5F * table.rowH;
+    split.legend =
+        RectF{static_cast<float>(calendar.left), top, static_cast<float>(calendar.right - calendar.left),
+              std::max(0.0F, static_cast<float>(footerTop) - top)};
+    return split;
 }

@@ -34,4 +34,27 @@ struct TableLayout {
 // On paper the table starts one row below the calendar's half and shares its height for its rows.
 [[nodiscard]] TableLayout LayoutHoursTable(const IntRect& page, bool printing);
 
+// The printed page's frame in hundredths of an inch: the printable area and a 10 mm margin each way.
+struct PaperFrame {
+    int width = 0;
+    int height = 0;
+    int marginX = 0;
+    int marginY = 0;
+};
+
+struct PrinterMetrics;
+[[nodiscard]] PaperFrame PaperFrameOf(const PrinterMetrics& printer);
+
+// The share of the page's height the legend is given at least.
+inline constexpr float LEGEND_SHARE = 0.12F;
+
+// The printed page with the legend: the calendar's area (and with it the table) made shorter when the
+// space between the table and the footer is less than LEGEND_SHARE of the page, and the legend's block
+// there, half a table row below the table.
+struct PaperLegendSplit {
+    IntRect calendar;
+    RectF legend;
+};
+[[nodiscard]] PaperLegendSplit SplitPaperForLegend(const IntRect& calendar, int footerTop, int pageHeight);
+
 inline constexpr int TABLE_HOURS_SHIFT = 4; // the hours columns stand this far right of the counts

@@ -62,7 +62,7 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
         const QtFontFactory fonts;
         CalendarPagePainter page(fonts);
         page.SetUpMonthStyles();
-        if (!PaintPrintedPage(writer, page, doc)) {
+        if (!PaintPrintedPage(writer, page, doc, options.legend)) {
             out.cancelWriting();
             error = "cannot write " + file.string();
             return false;
@@ -85,6 +85,7 @@ bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const
         const QtFontFactory fonts;
         CalendarPagePainter page(fonts);
         page.SetUpMonthStyles();
+        page.m_markShortDaysOnScreen = options.markShortDays;
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
         page.PaintScreen(graphics, doc, IntRect{0, 0, options.width, options.height}, options.displayMode);

@@ -11,7 +11,8 @@ PrinterMetrics MetricsOf(const QPaintDevice& device) {
             device.height(),      device.widthMM(),     device.heightMM()};
 }
 
-bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc) {
+bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc,
+                      PaperLegend legend) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -19,7 +20,7 @@ bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, cons
     painter.scale(metrics.dpiX / PAPER_UNITS_PER_INCH, metrics.dpiY / PAPER_UNITS_PER_INCH);
     {
         QtGraphics graphics(painter, PAPER_UNITS_PER_INCH);
-        page.PaintPaper(graphics, doc, metrics);
+        page.PaintPaper(graphics, doc, metrics, legend);
     }
     return painter.end();
 }

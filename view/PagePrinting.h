@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/PaperLegend.h"
 #include "page/PrinterMetrics.h"
 
 class CCalendarDoc;
@@ -12,4 +13,5 @@ class QPaintDevice;
 
 // Paints the printed page on a printer or PDF writer, in hundredths of an inch from the top-left of the
 // printable area. False when the device cannot be painted on.
-bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc);
+bool PaintPrintedPage(QPagedPaintDevice& device, CalendarPagePainter& page, const CCalendarDoc& doc,
+                      PaperLegend legend = PaperLegend::Without);

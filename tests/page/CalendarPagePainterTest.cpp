@@ -2,7 +2,10 @@
 
 #include "data/CalendarDoc.h"
 #include "data/HolidayDataWarning.h"
+#include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
+#include "page/PageLayout.h"
+#include "page/PageLegend.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
 #include "support/ShippedCalendar.h"
@@ -277,6 +280,91 @@ TEST_F(PagePainterTest, FontsAreMadeOnlyWhenTheirSizeChanges) {
     PaintScreen(801, 521, DISPLAY_CALENDAR);
     EXPECT_EQ(page.m_titleStyle.font.get(), title);
     EXPECT_EQ(page.MonthStylesOf(3).GetStyle(MONTH_STYLE_BASE)->font.get(), day);
+}
+
+struct PaperCase {
+    const char* name;
+    PrinterMetrics printer;
+};
+
+const PaperCase PAPERS[] = {
+    {"A4", {600, 600, 4960, 7016, 210, 297}},
+    {"Letter", {600, 600, 5100, 6600, 216, 279}},
+    {"A3", {600, 600, 7016, 9921, 297, 420}},
+    {"A4 landscape", {600, 600, 7016, 4960, 297, 210}},
+};
+
+bool OnPage(const RectF& r, const PrinterMetrics& printer) {
+    const auto width = static_cast<float>(MulDiv(printer.widthPixels, 100, printer.dpiX));
+    const auto height = static_cast<float>(MulDiv(printer.heightPixels, 100, printer.dpiY));
+    return r.X >= 0 && r.Y >= 0 && r.X + r.Width <= width && r.Y + r.Height <= height;
+}
+
+// Every year the program ships on every paper: the whole legend between the table and the footer, nothing
+// outside the page, and one asterisk for each shortened day (and the swatch's).
+TEST_F(PagePainterTest, TheLegendFitsUnderTheTableOnEveryPaperForEveryShippedYear) {
+    for (int year = 2010; year <= 2026; ++year) {
+        doc.SetYear(year);
+        const LegendContent content = MakeLegendContent(doc);
+        int shortDays = 0;
+        for (std::int32_t n = DayNumberOf({year, 1, 1}); n < DayNumberOf({year + 1, 1, 1}); ++n)
+            shortDays += doc.Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
+        for (const PaperCase& paper : PAPERS) {
+            SCOPED_TRACE(testing::Message() << year << ' ' << paper.name);
+            graphics.Clear();
+            page.PaintPaper(graphics, doc, paper.printer, PaperLegend::With);
+            for (const FillRectCall& fill : graphics.Only<FillRectCall>())
+                EXPECT_TRUE(OnPage(fill.rect, paper.printer));
+            for (const LineCall& line : graphics.Only<LineCall>())
+                EXPECT_TRUE(
+                    OnPage({line.from.X, line.from.Y, line.to.X - line.from.X, line.to.Y - line.from.Y},
+                           paper.printer));
+            for (const StringCall& text : graphics.Only<StringCall>())
+                EXPECT_TRUE(OnPage(text.layout, paper.printer)) << testing::PrintToString(text.text);
+
+            const RectF yearRow = Strings(YearRowName(year)).at(0).layout;
+            const RectF footer = Strings(FooterText()).at(0).layout;
+            ASSERT_FALSE(content.entries.empty());
+            for (const LegendEntry& entry : content.entries) {
+                const auto drawn = Strings(LegendLine(entry));
+                ASSERT_EQ(drawn.size(), 1u) << testing::PrintToString(LegendLine(entry));
+                EXPECT_GE(drawn[0].layout.Y, yearRow.Y + yearRow.Height);
+                EXPECT_LE(drawn[0].layout.Y + drawn[0].layout.Height, footer.Y);
+            }
+            for (const LegendKind& kind : LEGEND_KINDS)
+                EXPECT_EQ(Strings(kind.name).size(), 1u);
+            const auto strings = graphics.Only<StringCall>();
+            EXPECT_EQ(std::count_if(strings.begin(), strings.end(),
+                                    [](const StringCall& c) { return c.text.ends_with(u'*'); }),
+                      shortDays + 1);
+            EXPECT_EQ(std::count_if(strings.begin(), strings.end(),
+                                    [](const StringCall& c) { return c.text.starts_with(u"… и ещё"); }),
+                      0);
+        }
+    }
+}
+
+TEST_F(PagePainterTest, ThePageWithoutTheLegendStaysAsItWasAfterOneWithIt) {
+    PaintA4();
+    const auto plain = WithoutFonts(graphics.Calls());
+    graphics.Clear();
+    page.PaintPaper(graphics, doc, PAPERS[0].printer, PaperLegend::With);
+    EXPECT_FALSE(WithoutFonts(graphics.Calls()) == plain);
+    PaintA4();
+    EXPECT_TRUE(WithoutFonts(graphics.Calls()) == plain);
+}
+
+TEST(PaperLegendSplit, TheCalendarShrinksOnlyWhenTheRoomUnderTheTableIsShort) {
+    // A4: the table ends at 1073 and the footer starts at 1130, less than 12 % of the page.
+    const PaperLegendSplit a4 = SplitPaperForLegend({39, 117, 788, 584}, 1130, 1169);
+    EXPECT_LT(a4.calendar.bottom, 584);
+    EXPECT_EQ(a4.calendar.top, 117);
+    EXPECT_GE(a4.legend.Height, LEGEND_SHARE * 1169 - 1);
+    EXPECT_NEAR(a4.legend.Y + a4.legend.Height, 1130, 0.01);
+    // A roomy page keeps its calendar.
+    const PaperLegendSplit tall = SplitPaperForLegend({39, 117, 788, 584}, 3000, 3100);
+    EXPECT_EQ(tall.calendar, (IntRect{39, 117, 788, 584}));
+    EXPECT_GT(tall.legend.Y, 1073);
 }
 
 TEST(PageTexts, TitleAndFooter) {

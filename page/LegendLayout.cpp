@@ -1,0 +1,154 @@
+#include "LegendLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float POINT_STEP = 0.5F;
+constexpr float KINDS_GAP = 0.35F;   // of a line, below the kinds' rows
+constexpr float SWATCH_PAD = 0.4F;   // of a line, added to the swatch's number
+constexpr float LABEL_GAP = 0.3F;    // of a line, between swatch and name
+constexpr float KIND_SPACING = 1.2F; // of a line, between one kind and the next
+constexpr float COLUMN_GAP = 1.0F;   // of a line
+
+struct Attempt {
+    LegendLayout layout;
+    bool fits = true;
+};
+
+// The kinds in `rows` rows (1 or 2, the first holding the first ceil(5 / rows)); false when a row is wider
+// than the block.
+bool PlaceKinds(LegendLayout& layout, const RectF& block, const LegendMeasure& measure, int rows) {
+    const float line = layout.lineHeight;
+    const float swatchW = measure(u"30*", layout.points).Width + SWATCH_PAD * line;
+    const std::size_t perRow =
+        (LEGEND_KINDS.size() + static_cast<std::size_t>(rows) - 1) / static_cast<std::size_t>(rows);
+    bool fits = true;
+    float x = block.X;
+    for (std::size_t i = 0; i < LEGEND_KINDS.size(); ++i) {
+        const std::size_t row = i / perRow;
+        if (i % perRow == 0)
+            x = block.X;
+        const float y = block.Y + static_cast<float>(row) * line;
+        layout.swatches[i] = RectF{x, y + 0.08F * line, swatchW, 0.84F * line};
+        const float labelX = x + swatchW + LABEL_GAP * line;
+        const float labelW = measure(LEGEND_KINDS[i].name, layout.points).Width;
+        layout.labels[i] = RectF{labelX, y, labelW, line};
+        x = labelX + labelW + KIND_SPACING * line;
+        if (labelX + labelW > block.X + block.Width) {
+            fits = false;
+            layout.labels[i].Width = std::max(0.0F, block.X + block.Width - labelX);
+        }
+    }
+    return fits;
+}
+
+Attempt TryLayout(const RectF& block, const LegendContent& content, const LegendMeasure& measure,
+                  float points, bool force) {
+    Attempt attempt;
+    LegendLayout& layout = attempt.layout;
+    layout.points = points;
+    layout.lineHeight = measure(u"Йр", points).Height;
+    const float line = layout.lineHeight;
+    if (line <= 0)
+        return {layout, false};
+
+    int kindRows = 1;
+    if (!PlaceKinds(layout, block, measure, 1)) {
+        kindRows = 2;
+        if (!PlaceKinds(layout, block, measure, 2)) {
+            attempt.fits = false;
+            layout.cut = true;
+        }
+    }
+
+    const float bottom = block.Y + block.Height;
+    float listBottom = bottom;
+    if (!content.source.empty()) {
+        layout.source = RectF{block.X, bottom - line, block.Width, line};
+        listBottom -= line;
+        if (measure(content.source, points).Width > block.Width) {
+            attempt.fits = false;
+            layout.cut = true;
+        }
+    }
+    const float listTop = block.Y + (static_cast<float>(kindRows) + KINDS_GAP) * line;
+    if (listTop + (content.source.empty() ? 0 : line) > bottom + 0.01F)
+        attempt.fits = false;
+    const int listRows = std::max(0, static_cast<int>(std::floor((listBottom - listTop) / line + 0.001F)));
+
+    const std::size_t count = content.entries.size();
+    float widest = 0;
+    for (const LegendEntry& entry : content.entries)
+        widest = std::max(widest, measure(LegendLine(entry), points).Width);
+    const float gap = COLUMN_GAP * line;
+    const auto columnWidth = [&](int columns) {
+        return (block.Width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+    };
+
+    int columns = 0;
+    std::size_t rowsPerColumn = 0;
+    for (int c = 1; c <= LEGEND_MAX_COLUMNS && count > 0; ++c) {
+        const std::size_t rows = (count + static_cast<std::size_t>(c) - 1) / static_cast<std::size_t>(c);
+        if (rows <= static_cast<std::size_t>(listRows) && widest <= columnWidth(c)) {
+            columns = c;
+            rowsPerColumn = rows;
+            break;
+        }
+    }
+    if (count > 0 && columns == 0) {
+        attempt.fits = false;
+        if (!force)
+            return attempt;
+        // As many columns as the widest line allows, each full; lines wider than a column end in "…".
+        columns = std::clamp(static_cast<int>((block.Width + gap) / (widest + gap)), 1, LEGEND_MAX_COLUMNS);
+        rowsPerColumn = static_cast<std::size_t>(listRows);
+        layout.cut = true;
+    }
+    if (!attempt.fits && !force)
+        return attempt;
+
+    const std::size_t capacity = rowsPerColumn * static_cast<std::size_t>(columns);
+    const std::size_t shown = count <= capacity ? count : (capacity == 0 ? 0 : capacity - 1);
+    const float width = columns > 0 ? columnWidth(columns) : 0;
+    const auto slot = [&](std::size_t i) {
+        const std::size_t column = i / rowsPerColumn;
+        const std::size_t row = i % rowsPerColumn;
+        return RectF{block.X + static_cast<float>(column) * (width + gap),
+                     listTop + static_cast<float>(row) * line, width, line};
+    };
+    for (std::size_t i = 0; i < shown; ++i)
+        layout.entries.push_back(slot(i));
+    if (shown < count) {
+        layout.cut = true;
+        if (capacity > 0)
+            layout.more = slot(shown);
+    }
+    return attempt;
+}
+
+} // namespace
+
+LegendLayout LayoutLegend(const RectF& block, const LegendContent& content, const LegendMeasure& measure) {
+    for (float points = LEGEND_MAX_POINTS; points >= LEGEND_MIN_POINTS + POINT_STEP / 2;
+         points -= POINT_STEP) {
+        Attempt attempt = TryLayout(block, content, measure, points, false);
+        if (attempt.fits)
+            return std::move(attempt.layout);
+    }
+    return TryLayout(block, content, measure, LEGEND_MIN_POINTS, true).layout;
+}
+
+std::u16string MoreEntriesText(std::size_t hidden) {
+    std::u16string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + hidden % 10));
+        hidden /= 10;
+    } while (hidden > 0);
+    return u"… и ещё " + digits;
+}
+
+std::u16string_view SwatchText(const LegendKind& kind) {
+    return kind.asterisk ? u"30*" : u"30";
+}

@@ -1,0 +1,99 @@
+#include "page/PageLegend.h"
+
+#include "data/CalendarDoc.h"
+#include "data/HolidayFile.h"
+#include "page/DayWording.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::filesystem::path MovedDaysFixture() {
+    return std::filesystem::path(TARVELO_SOURCE_DIR) / "tests" / "page" / "fixtures" / "moved-days.txt";
+}
+
+std::vector<LegendEntry> EntriesOf(std::string_view file, int year) {
+    HolidayList list;
+    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
+    ReadHolidays(file, list, kinds);
+    return LegendEntries(DayClassifier(list, kinds), list, year);
+}
+
+TEST(PageLegend, TheYearsHolidaysRunTogetherAndMovedDaysSayWhereFrom) {
+    DocumentSetup setup;
+    setup.holidayFile = MovedDaysFixture();
+    setup.currentYear = 2027;
+    const CCalendarDoc doc(setup);
+    const LegendContent content = MakeLegendContent(doc);
+    const std::vector<LegendEntry> expected = {
+        // Over the weekend and over Christmas, which stands on its own.
+        {u"1–8 января", u"Новогодние каникулы"},
+        {u"7 января", u"Рождество Христово"},
+        {u"20 февраля", u"рабочий день по переносу"},
+        {u"22 февраля", u"перенесённый выходной день (с 20 февраля)"},
+        {u"23 февраля", u"День защитника Отечества"},
+        {u"8 марта", u"Международный женский день"},
+        {u"3 мая", u"перенесённый выходной день (с 1 мая)"},
+        {u"10 мая", u"перенесённый выходной день"},
+        {u"14 июня", u"перенесённый выходной день (с 12 июня)"},
+        {u"4 ноября", u"День народного единства"},
+        {u"5 ноября", u"перенесённый выходной день (с 2 января)"},
+        {u"13 ноября", u"Рабочий день по переносу"},
+        {u"31 декабря", u"перенесённый выходной день (с 2 января)"},
+    };
+    EXPECT_EQ(content.entries, expected);
+    EXPECT_EQ(content.source, u"Источник: Постановление о переносе выходных дней (пример)");
+    EXPECT_EQ(LegendLine(content.entries[0]), u"1–8 января — Новогодние каникулы");
+}
+
+TEST(PageLegend, RangesBreakAtAWorkingDayAndCrossMonths) {
+    const auto entries = EntriesOf("-28.04.2028 праздник\n" // a Friday
+                                   "-01.05.2028 праздник\n" // the Monday after: runs on over the weekend
+                                   "-03.05.2028 праздник\n" // after a working Tuesday: a range of its own
+                                   "-04.05.2028\n"          // no description
+                                   "-05.05.2028\n",
+                                   2028);
+    const std::vector<LegendEntry> expected = {
+        {u"28 апреля – 1 мая", u"праздник"},
+        {u"3 мая", u"праздник"},
+        {u"4–5 мая", u"нерабочий день"},
+    };
+    EXPECT_EQ(entries, expected);
+}
+
+TEST(PageLegend, RecordsThatChangeNothingAndOtherYearsAreLeftOut) {
+    const auto entries = EntriesOf("+15.06.2028 рабочий день\n"    // a "+" on a working Thursday
+                                   "!16.06.2028 предпраздничный\n" // shortened days carry their mark instead
+                                   "-12.06.2027 праздник\n"        // another year
+                                   "-31.02.2028 нет такого дня\n"
+                                   "-11.06.2028 праздник\n", // a Sunday: off all the same
+                                   2028);
+    const std::vector<LegendEntry> expected = {{u"11 июня", u"праздник"}};
+    EXPECT_EQ(entries, expected);
+    EXPECT_TRUE(EntriesOf("", 2028).empty());
+}
+
+TEST(PageLegend, TheSwatchesAreTheStylesTheMonthsPaint) {
+    // Holidays look like weekends and moved working days like working days; only the shortened day
+    // carries the asterisk that survives a grey printer.
+    EXPECT_EQ(LEGEND_KINDS[1].style, LEGEND_KINDS[2].style);
+    EXPECT_EQ(LEGEND_KINDS[0].style, LEGEND_KINDS[3].style);
+    EXPECT_EQ(LEGEND_KINDS[4].style, MONTH_STYLE_SHORTDAY);
+    EXPECT_EQ(std::count_if(LEGEND_KINDS.begin(), LEGEND_KINDS.end(),
+                            [](const LegendKind& k) { return k.asterisk; }),
+              1);
+}
+
+TEST(DayWording, DatesAndRanges) {
+    EXPECT_EQ(DayMonthText(1, 1), u"1 января");
+    EXPECT_EQ(DateRangeText({2027, 1, 1}, {2027, 1, 8}), u"1–8 января");
+    EXPECT_EQ(DateRangeText({2027, 4, 30}, {2027, 5, 3}), u"30 апреля – 3 мая");
+    EXPECT_EQ(DateRangeText({2027, 12, 31}, {2027, 12, 31}), u"31 декабря");
+    EXPECT_EQ(MovedDayOffWords(DayOrigin{4, 1, 2026}, 2027, DateStyle::Words),
+              u"перенесённый выходной день (с 4 января 2026 г.)");
+    EXPECT_TRUE(SameWords(u"выходной день, перенесённый с 04.01", u"Перенесенный выходной день (с 4.01)"));
+    EXPECT_FALSE(SameWords(u"рабочий день по переносу", u"рабочий день"));
+}
+
+} // namespace
