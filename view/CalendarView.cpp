@@ -7,17 +7,47 @@
 #include "page/PageHitTest.h"
 #include "page/PageTooltips.h"
 
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolBar>
 #include <QToolTip>
+#include <QVBoxLayout>
 
-CCalendarView::CCalendarView(QWidget* parent) : QWidget(parent), m_page(m_fonts) {
+namespace {
+
+const QString LEGEND_CHOICE = QStringLiteral("Легенда и список праздников");
+const QString MARK_CHOICE = QStringLiteral("Отмечать сокращённые дни звёздочкой");
+
+// The print dialog's own tab for the page: whether it carries the legend.
+QWidget* MakePageOptionsTab(bool legend, QCheckBox*& box) {
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Календарь"));
+    auto* layout = new QVBoxLayout(tab);
+    box = new QCheckBox(LEGEND_CHOICE, tab);
+    box->setChecked(legend);
+    box->setAccessibleName(LEGEND_CHOICE);
+    box->setToolTip(QStringLiteral("Под таблицей: что значат цвета, праздники года и перенесённые дни; "
+                                   "сокращённые дни отмечены звёздочкой"));
+    layout->addWidget(box);
+    layout->addStretch();
+    return tab;
+}
+
+} // namespace
+
+CCalendarView::CCalendarView(QWidget* parent)
+    : QWidget(parent), m_page(m_fonts), m_choices(LoadViewChoices()) {
+    m_page.m_markShortDaysOnScreen = m_choices.markShortDays;
     // The hosting window's picture shows through wherever the page draws nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
@@ -144,8 +174,39 @@ void CCalendarView::OnPreparePrinting(QPrinter& printer) {
     printer.setFromTo(1, 1);
 }
 
+void CCalendarView::SetPrintLegend(bool on) {
+    if (m_choices.printLegend == on)
+        return;
+    m_choices.printLegend = on;
+    SaveViewChoices(m_choices);
+}
+
+void CCalendarView::SetMarkShortDays(bool on) {
+    if (m_choices.markShortDays == on)
+        return;
+    m_choices.markShortDays = on;
+    m_page.m_markShortDaysOnScreen = on;
+    SaveViewChoices(m_choices);
+    update();
+}
+
+void CCalendarView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* mark = menu.addAction(MARK_CHOICE);
+    mark->setCheckable(true);
+    mark->setChecked(m_choices.markShortDays);
+    connect(mark, &QAction::toggled, this, &CCalendarView::SetMarkShortDays);
+    QAction* legend = menu.addAction(LEGEND_CHOICE + QStringLiteral(" при печати"));
+    legend->setCheckable(true);
+    legend->setChecked(m_choices.printLegend);
+    connect(legend, &QAction::toggled, this, &CCalendarView::SetPrintLegend);
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
 bool CCalendarView::PrintPage(QPrinter& printer) {
-    if (m_doc != nullptr && PaintPrintedPage(printer, m_page, *m_doc))
+    const PaperLegend legend = m_choices.printLegend ? PaperLegend::With : PaperLegend::Without;
+    if (m_doc != nullptr && PaintPrintedPage(printer, m_page, *m_doc, legend))
         return true;
     QMessageBox::warning(
         window(), QStringLiteral("Печать"),
@@ -163,8 +224,15 @@ bool CCalendarView::OnCommand(int commandId) {
         OnPreparePrinting(printer);
         QPrintDialog dialog(&printer, window());
         dialog.setMinMax(1, 1);
+        QCheckBox* legend = nullptr;
+        QWidget* tab = MakePageOptionsTab(m_choices.printLegend, legend);
+        // Owned by the dialog whether or not its platform shows option tabs (the tab widget takes it over).
+        tab->setParent(&dialog);
+        tab->hide();
+        dialog.setOptionTabs({tab});
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        SetPrintLegend(legend->isChecked());
         return PrintPage(printer);
     }
     case ID_FILE_PRINT_DIRECT: {
@@ -180,6 +248,18 @@ bool CCalendarView::OnCommand(int commandId) {
         QPrintPreviewDialog preview(&printer, window());
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* target) { PrintPage(*target); });
+        // The same choice on the preview's tool bar, shown at once.
+        if (auto* toolBar = preview.findChild<QToolBar*>()) {
+            toolBar->addSeparator();
+            QAction* legend = toolBar->addAction(LEGEND_CHOICE);
+            legend->setCheckable(true);
+            legend->setChecked(m_choices.printLegend);
+            connect(legend, &QAction::toggled, &preview, [this, &preview](bool on) {
+                SetPrintLegend(on);
+                if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
+                    widget->updatePreview();
+            });
+        }
         return preview.exec() == QDialog::Accepted;
     }
     default:

@@ -3,6 +3,7 @@
 #include "data/DocumentObserver.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "page/CalendarPagePainter.h"
+#include "view/ViewChoices.h"
 // After the page painter's standard headers: moc cannot parse GCC 12's <concepts>, which <compare> brings
 // in, when it comes first.
 #include "data/CivilDate.h"
@@ -38,9 +39,14 @@ public:
     bool OnCommand(int commandId);
     // One page, 1 to 1.
     static void OnPreparePrinting(QPrinter& printer);
-    // Paints the printed page on the printer; when the printer cannot be painted on, tells the user why in a
-    // message box and returns false.
+    // Paints the printed page on the printer, with the legend when the user chose it; when the printer
+    // cannot be painted on, tells the user why in a message box and returns false.
     bool PrintPage(QPrinter& printer);
+
+    // The user's choices for the page; each change is remembered at once.
+    [[nodiscard]] const ViewChoices& Choices() const { return m_choices; }
+    void SetPrintLegend(bool on);
+    void SetMarkShortDays(bool on);
 
     // The days selected with the mouse in calendar mode, if any; they may lie in another year than the shown.
     [[nodiscard]] const std::optional<DateRange>& Selection() const { return m_selection; }
@@ -59,6 +65,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnInitialUpdate();
@@ -70,6 +77,7 @@ private:
     QtFontFactory m_fonts;
     CalendarPagePainter m_page;
     CCalendarDoc* m_doc = nullptr;
+    ViewChoices m_choices;
     std::optional<DateRange> m_selection;
     CivilDate m_anchor;      // where the selection began: a drag or a Shift+click extends from here
     bool m_dragging = false; // the left button went down on a day and is still down

@@ -2,6 +2,8 @@
 # helpers that drive it with xdotool and read screenshots. Sourced with `program` and `holidays` set.
 
 work=$(mktemp -d)
+# What the program remembers between starts stays in the test's own folder.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid=""
 wm_pid=""
 app_pid=""
