@@ -1,6 +1,7 @@
 #include "PageLegend.h"
 
 #include "data/CalendarDoc.h"
+#include "data/HolidayMatch.h"
 #include "data/MovedDayOff.h"
 #include "page/DayWording.h"
 
@@ -30,7 +31,7 @@ bool OffThroughout(const DayClassifier& days, const CivilDate& after, const Civi
 std::vector<LegendEntry> LegendEntries(const DayClassifier& days, const HolidayList& records, int year) {
     std::vector<const HolidayRecord*> ofYear;
     for (const HolidayRecord& record : records) {
-        if (record.year == year && IsValidDate({record.year, record.month, record.day}))
+        if (record.year == year && MatchedDayNumber(record))
             ofYear.push_back(&record);
     }
     std::sort(ofYear.begin(), ofYear.end(), [](const HolidayRecord* a, const HolidayRecord* b) {

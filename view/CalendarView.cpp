@@ -31,7 +31,7 @@ const QString MARK_CHOICE = QStringLiteral("Отмечать сокращённ�
 // The print dialog's own tab for the page: whether it carries the legend.
 QWidget* MakePageOptionsTab(bool legend, QCheckBox*& box) {
     auto* tab = new QWidget;
-    tab->setWindowTitle(QStringLiteral("Календарь"));
+    tab->setWindowTitle(QStringLiteral("Легенда"));
     auto* layout = new QVBoxLayout(tab);
     box = new QCheckBox(LEGEND_CHOICE, tab);
     box->setChecked(legend);
