@@ -202,7 +202,7 @@ constexpr OptionSpec OPTIONS[] = {
     {.name = "--problems", .commands = {Command::Check}, .misplaced = TrNoop("--problems goes with --check"),
      .apply = SetFlag<&CommandLine::problemsOnly>},
     {.name = "--pdf", .value = OptionValue::File, .command = Command::Pdf, .apply = SetOutput,
-     .synopsis = TrNoop("--pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape]"),
+     .synopsis = TrNoop("--pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape] [--legend]"),
      .help = TrNoop("write the printed page of year Y as a PDF")},
     {.name = "--page-size", .value = OptionValue::Text, .commands = {Command::Pdf},
      .misplaced = TrNoop("--page-size and --landscape go with --pdf"),
@@ -212,7 +212,7 @@ constexpr OptionSpec OPTIONS[] = {
      .apply = [](const OptionUse&, CommandLine& line) { line.pdf.landscape = true; return std::string(); }},
     {.name = "--png", .value = OptionValue::File, .command = Command::Png, .apply = SetOutput,
      .check = CheckPictureSize,
-     .synopsis = TrNoop("--png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N]"),
+     .synopsis = TrNoop("--png FILE [--year Y] [--mode calendar|hours] [--size WxH] [--scale N] [--legend]"),
      .help = TrNoop("write the view's picture (default {1}x{2}, scale {3}; 2 for HiDPI;\n"
                     "at most {4} pixels in all)")},
     {.name = "--mode", .value = OptionValue::Text, .commands = {Command::Png},
@@ -224,6 +224,16 @@ constexpr OptionSpec OPTIONS[] = {
      .misplaced = TrNoop("--mode, --size and --scale go with --png"), .apply = ParseSize},
     {.name = "--scale", .value = OptionValue::Text, .commands = {Command::Png},
      .misplaced = TrNoop("--mode, --size and --scale go with --png"), .apply = ParseScale},
+    {.name = "--legend", .commands = {Command::Pdf, Command::Png}, .misplaced = TrNoop("--legend goes with --pdf or --png"),
+     .apply = [](const OptionUse&, CommandLine& line) {
+         line.pdf.legend = PaperLegend::With;
+         line.png.markShortDays = true;
+         return std::string();
+     },
+     .synopsis = TrNoop("--legend"),
+     .help = TrNoop("with --pdf, under the table: what the colours mean, the year's holidays\n"
+                    "and moved days off, the year's source; shortened days marked with *;\n"
+                    "with --png, shortened days marked with *")},
     {.name = "--import", .value = OptionValue::File, .command = Command::Import,
      .apply = [](const OptionUse& use, CommandLine& line) { line.importFile = use.words.front(); return std::string(); },
      .synopsis = TrNoop("--import FILE [--into HOLIDAYS] [--year LIST] [--replace] [--trust-days] [--dry-run]"),

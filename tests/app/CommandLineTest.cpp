@@ -47,6 +47,7 @@ TEST(CommandLine, Errors) {
         {"--pdf", "p.pdf", "--page-size", "B5"},
         {"--pdf", "p.pdf", "--mode", "hours"},
         {"--png", "p.png", "--landscape"},
+        {"--table", "--legend"},
         {"--table", "--size", "10x10"},
         {"--pdf", ""},
         {"--days", "01.01.2015"},
@@ -79,6 +80,10 @@ TEST(CommandLine, ExportOptionsReachTheirCommand) {
     EXPECT_EQ(pdf.commandLine->output, std::filesystem::path("p.pdf"));
     EXPECT_EQ(pdf.commandLine->pdf.pageSize, ExportPageSize::Letter);
     EXPECT_TRUE(pdf.commandLine->pdf.landscape);
+    EXPECT_EQ(pdf.commandLine->pdf.legend, PaperLegend::Without);
+    const auto legend = ParseCommandLine({"--legend", "--pdf", "p.pdf"});
+    ASSERT_TRUE(legend.commandLine) << legend.error;
+    EXPECT_EQ(legend.commandLine->pdf.legend, PaperLegend::With);
 
     const auto png =
         ParseCommandLine({"--png=p.png", "--mode", "hours", "--size", "800x600", "--scale", "2"});
@@ -88,6 +93,10 @@ TEST(CommandLine, ExportOptionsReachTheirCommand) {
     EXPECT_EQ(png.commandLine->png.width, 800);
     EXPECT_EQ(png.commandLine->png.height, 600);
     EXPECT_EQ(png.commandLine->png.scale, 2);
+    EXPECT_FALSE(png.commandLine->png.markShortDays);
+    const auto marked = ParseCommandLine({"--png", "p.png", "--legend"});
+    ASSERT_TRUE(marked.commandLine) << marked.error;
+    EXPECT_TRUE(marked.commandLine->png.markShortDays);
 }
 
 TEST(CommandLine, DaysWorkbookAndCsvStyleOptions) {

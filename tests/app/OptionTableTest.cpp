@@ -34,6 +34,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--problems", {"--problems"}},
     {"--page-size", {"--page-size", "A3"}},
     {"--landscape", {"--landscape"}},
+    {"--legend", {"--legend"}},
     {"--mode", {"--mode", "hours"}},
     {"--size", {"--size", "10x10"}},
     {"--scale", {"--scale", "2"}},

@@ -34,4 +34,15 @@ for m in $(seq 0 11); do
         [ $(( a > b ? a - b : b - a )) -le 6 ] || fail "band $m at ($x,$y) is $pixel, not $want"
     done
 done
+# --legend: the legend of 2027 from the shipped file, read back, and one asterisk for each of its four
+# shortened days and the legend's swatch.
+"$program" --pdf "$work/legend.pdf" --legend --year 2027 --holidays "$root/resources/holidays.txt"
+text=$("$pdftotext" -raw "$work/legend.pdf" -)
+for expected in "праздничный / нерабочий день" "1–8 января — Новогодние каникулы" \
+    "22 февраля — перенесённый выходной день (с 20 февраля)" "31 декабря — перенесённый выходной день (с 3 января)" \
+    "Источник: постановление Правительства РФ от 17.09.2026 № 1187"; do
+    grep -qF -- "$expected" <<<"$text" || fail "missing legend text: $expected"
+done
+[ "$(tr -cd '*' <<<"$text" | wc -c)" -eq 5 ] || fail "not one asterisk per shortened day of 2027"
+[ "$(grep -c $'\f' <<<"$text")" -eq 1 ] || fail "the page with the legend is not one page"
 echo "PDF export checked"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tarvelo --png in both modes, checked at known points: a band in its month colour, a holiday pink, a
-# shortened day pale yellow, the table's boxes; and a file that cannot be written gives status 1.
+# shortened day pale yellow, the table's boxes; --legend marking shortened days; and a file that cannot be written gives status 1.
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +23,15 @@ near() { # near FILE X Y RRGGBB
 near "$work/calendar.png" 40 20 4BA2E5      # January's band, 0xC8 alpha over white
 near "$work/calendar.png" 184 333 FFC8C8    # 1 May 2015
 near "$work/calendar.png" 1019 198 FAF0C8   # 30 April 2015
+
+# --legend marks the shortened days: only their cells change. 30 April 2015 is at (1019, 198).
+"$program" --png "$work/marked.png" --legend --year 2015 --holidays "$root/resources/holidays.txt"
+changed=$(compare -metric AE -fuzz 10% "$work/calendar.png" "$work/marked.png" null: 2>&1 || true)
+[ "$changed" -gt 0 ] || fail "--legend marks nothing"
+april30=$(compare -metric AE -fuzz 10% "$work/calendar.png[40x30+1000+185]" "$work/marked.png[40x30+1000+185]" null: 2>&1 || true)
+[ "$april30" -gt 0 ] || fail "--legend leaves 30 April 2015 unmarked"
+may1=$(compare -metric AE -fuzz 10% "$work/calendar.png[40x30+165+320]" "$work/marked.png[40x30+165+320]" null: 2>&1 || true)
+[ "$may1" -eq 0 ] || fail "--legend changes a holiday's cell"
 
 "$program" --png "$work/hours.png" --year 2015 --mode hours --holidays "$root/resources/holidays.txt"
 near "$work/hours.png" 170 92 FFF2F2
