@@ -28,6 +28,12 @@ void SetButtonImage(SkinButton& button, int index, const Bitmap* image) {
         SetButtonState(button, index);
 }
 
+void SetButtonImages(SkinButton& button, std::initializer_list<const Bitmap*> images) {
+    int index = 0;
+    for (const Bitmap* image : images)
+        SetButtonImage(button, index++, image);
+}
+
 bool IsInButton(const SkinButton& button, int x, int y) {
     if (button.state < 0 || button.state > LAST_HIT_STATE)
         return false;

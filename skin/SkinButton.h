@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 // Indexes of a button's state images: an even index is a normal look, the next odd one the same state
@@ -30,6 +31,8 @@ void SetButtonState(SkinButton& button, int index);
 // Replaces image `index` by a copy of `image` (nothing when it is null); a button without a state then
 // shows that image.
 void SetButtonImage(SkinButton& button, int index, const Bitmap* image);
+// SetButtonImage for each of `images` at indexes 0, 1, ... in order.
+void SetButtonImages(SkinButton& button, std::initializer_list<const Bitmap*> images);
 // Whether the button takes part in hit tests and the point lies strictly inside its rectangle.
 [[nodiscard]] bool IsInButton(const SkinButton& button, int x, int y);
 [[nodiscard]] IntRect ButtonRect(const SkinButton& button);

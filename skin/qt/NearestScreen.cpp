@@ -1,8 +1,11 @@
 #include "NearestScreen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -50,4 +53,16 @@ int NearestScreen(std::span<const QRect> screens, const QRect& window) {
         }
     }
     return best;
+}
+
+std::optional<QRect> NearestWorkArea(const QRect& window) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<QRect> areas;
+    areas.reserve(static_cast<std::size_t>(screens.size()));
+    for (const QScreen* screen : screens)
+        areas.push_back(screen->geometry());
+    const int nearest = NearestScreen(areas, window);
+    if (nearest < 0)
+        return std::nullopt;
+    return screens[nearest]->availableGeometry();
 }

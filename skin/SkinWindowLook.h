@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SkinPainter.h"
+#include "graphics/Argb.h"
+#include "graphics/Font.h"
+#include "graphics/LoadedImage.h"
+#include "skin/EdgeSide.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// What a skinned window looks like: background colour and picture, title, edge lines. The derived window
+// sets it once in its constructor; every change is told to OnLookChanged, so the window repaints.
+class SkinWindowLook {
+public:
+    static constexpr ARGB DEFAULT_BACKGROUND_COLOR = 0xFF000000;
+    static constexpr ARGB DEFAULT_TITLE_COLOR = 0xFF6E6E6E;
+    static constexpr ARGB DEFAULT_BORDER_COLOR = 0xFF000000;
+
+    enum class LookChange { Paint, Picture, Title };
+
+    SkinWindowLook(const SkinWindowLook&) = delete;
+    SkinWindowLook& operator=(const SkinWindowLook&) = delete;
+
+    void SetBackgroundColor(ARGB color);
+    void SetFillBackground(bool fill);
+    // The picture stretched over the whole window; an empty image removes it.
+    void SetBackgroundImage(LoadedImage image);
+    void SetTitle(std::u16string_view title);
+    void SetTitleColor(ARGB color);
+    void SetEdgeLine(EdgeSide side, ARGB color, std::uint32_t width);
+    // The same colour and width on all four sides; width 0 draws no lines.
+    void SetEdgeLines(ARGB color, std::uint32_t width);
+
+    [[nodiscard]] SkinLook Look(bool maximized) const;
+
+protected:
+    SkinWindowLook() = default;
+    ~SkinWindowLook() = default;
+    virtual void OnLookChanged(LookChange change) = 0;
+
+    ARGB m_bgColor = DEFAULT_BACKGROUND_COLOR;
+    bool m_bFillBackground = false;
+    LoadedImage m_bgImage;
+    std::unique_ptr<Font> m_titleFont;
+    std::u16string m_title;
+    ARGB m_titleColor = DEFAULT_TITLE_COLOR;
+    std::array<ARGB, EDGE_COUNT> m_borderColor{DEFAULT_BORDER_COLOR, DEFAULT_BORDER_COLOR,
+                                               DEFAULT_BORDER_COLOR, DEFAULT_BORDER_COLOR};
+    std::array<std::uint32_t, EDGE_COUNT> m_borderWidth{};
+};
