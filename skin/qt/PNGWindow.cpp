@@ -23,7 +23,7 @@ constexpr int CONTENT_INSET = 2;
 
 template <class Base>
 CPNGWindow<Base>::CPNGWindow(QWidget* parent)
-    : Base(parent), SkinResizeDriver(static_cast<QWidget&>(*this)), m_hRoot(nullptr) {
+    : Base(parent), SkinResizeDriver(static_cast<QWidget&>(*this)), m_hRoot(static_cast<QWidget*>(this)) {
     // A window of its own (shown in the task bar) without the system's caption and frame.
     this->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_hRoot = this->window();

@@ -68,7 +68,9 @@ protected:
     // The close button was clicked.
     virtual void OnCloseButton() {}
 
-    bool event(QEvent* e) override { return FollowMoveDrag(m_pointer, *m_hRoot, *e) || Base::event(e); }
+    bool event(QEvent* e) override {
+        return (m_hRoot != nullptr && FollowMoveDrag(m_pointer, *m_hRoot, *e)) || Base::event(e);
+    }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
