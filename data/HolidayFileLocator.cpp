@@ -54,27 +54,28 @@ LookupEnvironment LookupEnvironment::FromProcess() {
     return env;
 }
 
-std::vector<HolidayFileCandidate> HolidayFileCandidates(const LookupEnvironment& env) {
+std::vector<HolidayFileCandidate> HolidayFileCandidates(const LookupEnvironment& env,
+                                                        const fs::path& relative) {
     std::vector<HolidayFileCandidate> candidates;
     // A folder that cannot be found makes an empty candidate, which never exists.
     const auto inBase = [&](const char* variable, const char* fallback, HolidayFileSource source) {
         const auto base = BaseDirectory(env, variable, fallback);
-        candidates.push_back({base ? *base / PRODUCT_FOLDER / HOLIDAY_FILE_NAME : fs::path(), source});
+        candidates.push_back({base ? *base / PRODUCT_FOLDER / relative : fs::path(), source});
     };
     inBase("XDG_DATA_HOME", ".local/share", HolidayFileSource::UserData);
     inBase("XDG_CONFIG_HOME", ".config", HolidayFileSource::UserConfig);
-    candidates.push_back({fs::path(HOLIDAY_FILE_NAME), HolidayFileSource::WorkingDir});
+    candidates.push_back({relative, HolidayFileSource::WorkingDir});
     if (!env.executable.empty())
         candidates.push_back(
-            {env.executable.parent_path().parent_path() / "share" / PRODUCT_FOLDER / HOLIDAY_FILE_NAME,
+            {env.executable.parent_path().parent_path() / "share" / PRODUCT_FOLDER / relative,
              HolidayFileSource::BesideProgram});
     for (const fs::path& dir : DataDirs(env))
-        candidates.push_back({dir / PRODUCT_FOLDER / HOLIDAY_FILE_NAME, HolidayFileSource::SystemData});
+        candidates.push_back({dir / PRODUCT_FOLDER / relative, HolidayFileSource::SystemData});
     return candidates;
 }
 
-std::optional<HolidayFileCandidate> FindHolidayFile(const LookupEnvironment& env) {
-    for (HolidayFileCandidate& candidate : HolidayFileCandidates(env)) {
+std::optional<HolidayFileCandidate> FindHolidayFile(const LookupEnvironment& env, const fs::path& relative) {
+    for (HolidayFileCandidate& candidate : HolidayFileCandidates(env, relative)) {
         std::error_code error;
         if (!candidate.path.empty() && fs::exists(candidate.path, error))
             return std::move(candidate);

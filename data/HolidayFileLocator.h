@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Where holidays.txt is looked for. The user's own files come first; the data shipped with the program
-// only after them. The first candidate that exists is the one read, even when it cannot be opened.
+// Where holidays.txt (and a region's file, regions/CODE.txt) is looked for. The user's own files come first;
+// the data shipped with the program only after them. The first candidate that exists is the one read, even
+// when it cannot be opened.
 enum class HolidayFileSource {
     UserData,      // $XDG_DATA_HOME/Tarvelo/holidays.txt
     UserConfig,    // $XDG_CONFIG_HOME/Tarvelo/holidays.txt
@@ -32,10 +33,14 @@ struct LookupEnvironment {
 inline constexpr const char* HOLIDAY_FILE_NAME = "holidays.txt";
 inline constexpr const char* PRODUCT_FOLDER = "Tarvelo";
 
-[[nodiscard]] std::vector<HolidayFileCandidate> HolidayFileCandidates(const LookupEnvironment& env);
+// `relative` names the file under each folder: holidays.txt, or a region's regions/CODE.txt.
+[[nodiscard]] std::vector<HolidayFileCandidate>
+HolidayFileCandidates(const LookupEnvironment& env,
+                      const std::filesystem::path& relative = HOLIDAY_FILE_NAME);
 
 // The first candidate that exists, or none.
-[[nodiscard]] std::optional<HolidayFileCandidate> FindHolidayFile(const LookupEnvironment& env);
+[[nodiscard]] std::optional<HolidayFileCandidate>
+FindHolidayFile(const LookupEnvironment& env, const std::filesystem::path& relative = HOLIDAY_FILE_NAME);
 
 // Where a candidate lies, in the user's language.
 [[nodiscard]] std::string DescribeSource(HolidayFileSource source);
