@@ -2,9 +2,9 @@
 
 #include "DocumentObserver.h"
 #include "HolidayFile.h"
-#include "HolidayMatch.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
+#include "TextDecoding.h"
 #include "YearText.h"
 
 #include <algorithm>
@@ -69,15 +69,47 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
             month.m_weekend[5] = month.m_weekend[6] = 1;
     }
 
-    m_days = DayClassifier(m_holidays, m_weekdayKind);
+    LoadRegion(setup);
+    if (m_region) {
+        const std::string& name = m_region->names.name;
+        m_days = DayClassifier(m_holidays, m_weekdayKind, m_region->records,
+                               DecodeUtf8(IsValidUtf8(name) ? name : std::string()));
+    } else {
+        m_days = DayClassifier(m_holidays, m_weekdayKind);
+    }
 
     const YearRange offered = OfferedYears(m_holidays, setup.currentYear.value_or(CurrentCalendarYear()));
     m_minYear = offered.first;
     m_maxYear = offered.last;
 }
 
+void CCalendarDoc::LoadRegion(const DocumentSetup& setup) {
+    m_region.reset();
+    if (!setup.region)
+        return;
+    RegionData region;
+    region.code = *setup.region;
+    std::optional<std::filesystem::path> file = setup.regionFile;
+    if (!file) {
+        const auto found =
+            FindRegionFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess(), region.code);
+        if (found)
+            file = found->path;
+    }
+    if (file) {
+        // A region's file sets no weekly days off: those are the federal file's.
+        WeekdayKinds ignored = DEFAULT_WEEKDAY_KINDS;
+        region.status = LoadHolidays(*file, region.records, ignored);
+        if (region.status.state == HolidayFileState::Read)
+            region.names = ReadRegionNames(*file);
+    }
+    if (region.names.name.empty())
+        region.names.name = region.code;
+    m_region = std::move(region);
+}
+
 void CCalendarDoc::ReloadHolidays(const std::filesystem::path& file, int year) {
-    DocumentSetup setup;
+    DocumentSetup setup = m_setup;
     setup.holidayFile = file;
     Load(setup);
     SetYear(year);
@@ -88,6 +120,18 @@ void CCalendarDoc::Reload() {
     const DocumentSetup setup = m_setup;
     Load(setup);
     SetYear(m_year);
+}
+
+void CCalendarDoc::SetRegion(const std::optional<std::string>& code) {
+    DocumentSetup setup = m_setup;
+    setup.region = code;
+    setup.regionFile.reset();
+    Load(setup);
+    SetYear(m_year);
+}
+
+bool CCalendarDoc::RegionHasRecordsFor(int year) const {
+    return m_days.HasRegionalRecordsFor(year);
 }
 
 void CCalendarDoc::SetYear(int year) {
@@ -104,22 +148,23 @@ void CCalendarDoc::SetYear(int year) {
             month.m_weekend[WeekendFlagOf(kind)] = 1;
     }
 
-    for (const HolidayRecord& record : m_holidays) {
-        if (record.year != year || !MatchedDayNumber(record))
-            continue;
-        CCalendarMonth& month = m_months[record.month - 1U];
-        const DayRef ref{static_cast<std::uint16_t>(year), record.month, record.day};
-        switch (record.kind) {
-        case HOLIDAY_WORKDAY:
+    // The months paint what the day rule decided, federal and regional records already joined.
+    const std::int32_t first = DayNumberOf({year, 1, 1}), last = DayNumberOf({year, 12, 31});
+    const auto marks = m_days.Marks();
+    const auto from =
+        std::lower_bound(marks.begin(), marks.end(), first,
+                         [](const DayMark& mark, std::int32_t day) { return mark.dayNumber < day; });
+    for (auto it = from; it != marks.end() && it->dayNumber <= last; ++it) {
+        const CivilDate date = DateOfDayNumber(it->dayNumber);
+        CCalendarMonth& month = m_months[static_cast<std::size_t>(date.month - 1)];
+        const DayRef ref{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(date.month),
+                         static_cast<std::uint16_t>(date.day)};
+        if (it->work)
             month.m_workDays.push_back(ref);
-            break;
-        case HOLIDAY_DAYOFF:
+        if (it->off)
             month.m_offDays.push_back(ref);
-            break;
-        case HOLIDAY_SHORTDAY:
+        if (it->shortened)
             month.m_shortDays.push_back(ref);
-            break;
-        }
     }
 
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row)

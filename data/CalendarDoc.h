@@ -7,6 +7,7 @@
 #include "HolidayFileLocator.h"
 #include "HolidayFileStatus.h"
 #include "HolidayRecord.h"
+#include "RegionFiles.h"
 #include "YearSource.h"
 
 #include <array>
@@ -25,6 +26,18 @@ struct DocumentSetup {
     std::optional<std::filesystem::path> holidayFile;
     std::optional<LookupEnvironment> lookup; // default: the process's environment
     std::optional<int> currentYear;          // default: the local clock
+    // A region's calendar added to the federal one: its canonical code, its file found by the look-up
+    // unless `regionFile` names it.
+    std::optional<std::string> region;
+    std::optional<std::filesystem::path> regionFile;
+};
+
+// The chosen region and what its file gave.
+struct RegionData {
+    std::string code;
+    RegionNames names;        // name: the code when the file names none
+    HolidayFileStatus status; // NotFound when no file of the code exists
+    HolidayList records;
 };
 
 // The single owner of the calendar data: the holiday file's contents, the year range the user can
@@ -49,11 +62,14 @@ public:
 
     void SetYear(int year);
     // Reads `file` again in place of the current holiday data (after an import), shows `year` and tells
-    // the views.
+    // the views. The region stays chosen and its file is read again.
     void ReloadHolidays(const std::filesystem::path& file, int year);
     // Reads the holiday data again the way the document was made (the file it was given, or the look-up
     // again), keeps the shown year and tells the views: the file changed on disk.
     void Reload();
+    // Adds the region of canonical code `code` (none: the federal calendar alone), its file found by the
+    // look-up, keeps the shown year and tells the views.
+    void SetRegion(const std::optional<std::string>& code);
 
     void AddView(DocumentObserver* view);
     void RemoveView(DocumentObserver* view);
@@ -66,6 +82,10 @@ public:
     [[nodiscard]] const HolidayFileStatus& HolidayStatus() const { return m_holidayStatus; }
     // True when the holiday list holds a record dated in `year`.
     [[nodiscard]] bool HasRecordsFor(int year) const;
+    // The region whose records are added to the federal ones, none for the federal calendar alone.
+    [[nodiscard]] const std::optional<RegionData>& Region() const { return m_region; }
+    // True when the region's file holds a record of `year`; false without a region.
+    [[nodiscard]] bool RegionHasRecordsFor(int year) const;
     // The kind of any date under the holiday data read, for periods beyond the shown year.
     [[nodiscard]] const DayClassifier& Days() const { return m_days; }
     // The source the holiday file names for `year` in the comment heading its section; null without one.
@@ -86,6 +106,7 @@ public:
 
 private:
     void Load(const DocumentSetup& setup);
+    void LoadRegion(const DocumentSetup& setup);
 
     std::string m_title;
     DocumentSetup m_setup; // as last loaded, for Reload
@@ -93,6 +114,7 @@ private:
     DayClassifier m_days;
     YearSourceList m_yearSources;
     HolidayFileStatus m_holidayStatus;
+    std::optional<RegionData> m_region;
     std::vector<DocumentObserver*> m_views;
 };
 

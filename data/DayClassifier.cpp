@@ -65,6 +65,38 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
     });
 }
 
+DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kinds,
+                             const HolidayList& regional, std::u16string_view regionName)
+    : DayClassifier(records, kinds) {
+    const DayClassifier region(regional, kinds);
+    std::vector<DayMark> marks;
+    marks.reserve(m_marks.size() + region.m_marks.size());
+    auto federal = m_marks.begin();
+    for (const DayMark& own : region.m_marks) {
+        for (; federal != m_marks.end() && federal->dayNumber < own.dayNumber; ++federal)
+            marks.push_back(*federal);
+        m_regionalDays.push_back(own.dayNumber);
+        if (federal == m_marks.end() || federal->dayNumber != own.dayNumber) {
+            marks.push_back(own);
+            continue;
+        }
+        DayMark both = *federal++;
+        if (own.work || own.off) {
+            both.work = own.work;
+            both.off = own.off;
+        }
+        both.shortened = both.shortened || own.shortened;
+        marks.push_back(both);
+    }
+    marks.insert(marks.end(), federal, m_marks.end());
+    m_marks = std::move(marks);
+
+    const std::u16string suffix = std::u16string(u" — ") + std::u16string(regionName);
+    for (const DatedNote& dated : region.m_notes)
+        m_regionalNotes.push_back(
+            {dated.dayNumber, dated.sequence, {dated.note.kind, dated.note.text + suffix, true}});
+}
+
 const DayMark* DayClassifier::MarkOf(std::int32_t dayNumber) const {
     const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), dayNumber, ByDayNumber);
     return it != m_marks.end() && it->dayNumber == dayNumber ? &*it : nullptr;
@@ -99,6 +131,11 @@ std::vector<DayNote> DayClassifier::Notes(const CivilDate& date) const {
     std::vector<DayNote> notes;
     for (auto it = first; it != m_notes.end() && it->dayNumber == dayNumber; ++it)
         notes.push_back(it->note);
+    const auto regional =
+        std::lower_bound(m_regionalNotes.begin(), m_regionalNotes.end(), dayNumber,
+                         [](const DatedNote& note, std::int32_t wanted) { return note.dayNumber < wanted; });
+    for (auto it = regional; it != m_regionalNotes.end() && it->dayNumber == dayNumber; ++it)
+        notes.push_back(it->note);
     return notes;
 }
 
@@ -106,4 +143,9 @@ bool DayClassifier::HasRecordsFor(int year) const {
     const std::int32_t first = DayNumberOf({year, 1, 1});
     const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), first, ByDayNumber);
     return it != m_marks.end() && it->dayNumber < DayNumberOf({year + 1, 1, 1});
+}
+
+bool DayClassifier::HasRegionalRecordsFor(int year) const {
+    const auto it = std::lower_bound(m_regionalDays.begin(), m_regionalDays.end(), DayNumberOf({year, 1, 1}));
+    return it != m_regionalDays.end() && *it < DayNumberOf({year + 1, 1, 1});
 }

@@ -21,7 +21,8 @@ struct DayMark {
 // One description the holiday file gives a date.
 struct DayNote {
     HolidayKind kind = HOLIDAY_WORKDAY;
-    std::u16string text;
+    std::u16string text; // a region's note ends with its name: "Курбан-байрам — Республика Татарстан"
+    bool regional = false; // from the region's file
 };
 
 // Regular days off, Sunday first like the holiday file's weekday kinds.
@@ -37,6 +38,12 @@ class DayClassifier {
 public:
     DayClassifier(); // Saturday and Sunday off, no records
     DayClassifier(const HolidayList& records, const WeekdayKinds& kinds);
+    // The federal records plus a region's. Where both mark a date, the region's "+" or "-" replaces the
+    // federal one: the republic's act is the later and narrower word for its own territory (its holiday on
+    // a federal working Saturday is a day off there). A "!" of either file stands. The region's notes
+    // follow the federal ones, each with the region's name.
+    DayClassifier(const HolidayList& records, const WeekdayKinds& kinds, const HolidayList& regional,
+                  std::u16string_view regionName);
     DayClassifier(const WeekendDays& weekend, std::vector<DayMark> marks);
 
     [[nodiscard]] DayKind Classify(const CivilDate& date) const;
@@ -47,6 +54,8 @@ public:
 
     // True when a record of the holiday file matches a day of `year`.
     [[nodiscard]] bool HasRecordsFor(int year) const;
+    // The same for the region's file; false without a region.
+    [[nodiscard]] bool HasRegionalRecordsFor(int year) const;
 
     // Marks sorted by day number, one per date.
     [[nodiscard]] std::span<const DayMark> Marks() const { return m_marks; }
@@ -68,5 +77,7 @@ private:
 
     WeekendDays m_weekend{};
     std::vector<DayMark> m_marks;
-    std::vector<DatedNote> m_notes; // by date, then in the file's order
+    std::vector<DatedNote> m_notes;           // by date, then in the file's order
+    std::vector<DatedNote> m_regionalNotes;   // the same of the region's file
+    std::vector<std::int32_t> m_regionalDays; // the dates the region's file marks, sorted
 };

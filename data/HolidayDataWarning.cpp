@@ -1,6 +1,7 @@
 #include "HolidayDataWarning.h"
 
 #include "CalendarDoc.h"
+#include "MessageText.h"
 #include "Translate.h"
 
 #include <utility>
@@ -21,6 +22,25 @@ std::string YearsText(const std::vector<std::pair<int, int>>& runs) {
     return text;
 }
 
+// The runs of firstYear..lastYear for which `known` is false.
+template <class Known>
+std::vector<std::pair<int, int>> MissingYears(int firstYear, int lastYear, Known known) {
+    std::vector<std::pair<int, int>> runs;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        if (known(year))
+            continue;
+        if (!runs.empty() && runs.back().second + 1 == year)
+            runs.back().second = year;
+        else
+            runs.emplace_back(year, year);
+    }
+    return runs;
+}
+
+bool OneYear(const std::vector<std::pair<int, int>>& runs) {
+    return runs.size() == 1 && runs.front().first == runs.front().second;
+}
+
 } // namespace
 
 std::string HolidayDataWarning(const CCalendarDoc& doc, int firstYear, int lastYear) {
@@ -34,22 +54,48 @@ std::string HolidayDataWarning(const CCalendarDoc& doc, int firstYear, int lastY
     case HolidayFileState::Read:
         break;
     }
-    std::vector<std::pair<int, int>> runs;
-    for (int year = firstYear; year <= lastYear; ++year) {
-        if (doc.HasRecordsFor(year))
-            continue;
-        if (!runs.empty() && runs.back().second + 1 == year)
-            runs.back().second = year;
-        else
-            runs.emplace_back(year, year);
-    }
+    const auto runs = MissingYears(firstYear, lastYear, [&doc](int year) { return doc.HasRecordsFor(year); });
     if (runs.empty())
-        return {};
-    if (runs.size() == 1 && runs.front().first == runs.front().second)
+        return RegionDataWarning(doc, firstYear, lastYear);
+    if (OneYear(runs))
         return TrArgs("No holiday data for {1}: only weekends are counted", {YearsText(runs)});
     return TrArgs("No holiday data for the years {1}: only weekends are counted", {YearsText(runs)});
 }
 
 std::string HolidayDataWarning(const CCalendarDoc& doc) {
     return HolidayDataWarning(doc, doc.m_year, doc.m_year);
+}
+
+std::string RegionDataWarning(const CCalendarDoc& doc, int firstYear, int lastYear) {
+    if (!doc.Region())
+        return {};
+    const RegionData& region = *doc.Region();
+    switch (region.status.state) {
+    case HolidayFileState::NotFound:
+        return TrArgs("No calendar file of region {1}: only the federal calendar is counted", {region.code});
+    case HolidayFileState::Unreadable:
+        return TrArgs("Cannot read {1} ({2}): only the federal calendar is counted",
+                      {PathText(region.status.path), DescribeProblem(region.status)});
+    case HolidayFileState::Read:
+        break;
+    }
+    const auto runs =
+        MissingYears(firstYear, lastYear, [&doc](int year) { return doc.RegionHasRecordsFor(year); });
+    if (runs.empty())
+        return {};
+    const std::string name = MessageText(region.names.name);
+    const std::string years = YearsText(runs);
+    // Russian needs the region's name in the genitive; a file that does not give it is named in quotes.
+    if (region.names.genitive.empty())
+        return OneYear(runs)
+                   ? TrArgs("No data of region \"{1}\" for {2}: only the federal calendar is counted",
+                            {name, years})
+                   : TrArgs("No data of region \"{1}\" for the years {2}: only the federal calendar is "
+                            "counted",
+                            {name, years});
+    const std::string genitive = MessageText(region.names.genitive);
+    return OneYear(runs) ? TrArgs("No data of {1} for {3}: only the federal calendar is counted",
+                                  {name, genitive, years})
+                         : TrArgs("No data of {1} for the years {3}: only the federal calendar is counted",
+                                  {name, genitive, years});
 }

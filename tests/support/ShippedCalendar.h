@@ -16,3 +16,12 @@ inline DocumentSetup ShippedSetup(int year) {
     setup.currentYear = year;
     return setup;
 }
+
+// The same with a shipped region's file (regions/CODE.txt) added.
+inline DocumentSetup ShippedRegionSetup(const char* code, int year) {
+    DocumentSetup setup = ShippedSetup(year);
+    setup.region = code;
+    setup.regionFile =
+        std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "regions" / (std::string(code) + ".txt");
+    return setup;
+}
