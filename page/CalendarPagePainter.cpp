@@ -72,8 +72,22 @@ void DrawTableBox(Graphics& graphics, const RectF& rect, const TableBox& box) {
 
 } // namespace
 
-std::u16string PrintTitle(int year) {
-    return u"Производственный календарь на " + YearText16(year) + u" год";
+std::u16string PrintTitle(int year, std::u16string_view region) {
+    std::u16string title = u"Производственный календарь на " + YearText16(year) + u" год";
+    if (!region.empty())
+        title.append(u" — ").append(region);
+    return title;
+}
+
+std::u16string RegionName(const CCalendarDoc& doc) {
+    if (!doc.Region())
+        return {};
+    const std::string& name = doc.Region()->names.name;
+    return DecodeLinePart(name, name);
+}
+
+std::u16string PrintTitle(const CCalendarDoc& doc) {
+    return PrintTitle(doc.m_year, RegionName(doc));
 }
 
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {
@@ -119,7 +133,7 @@ void CalendarPagePainter::MarkShortDays(bool mark) {
 void CalendarPagePainter::PaintPaper(Graphics& graphics, const CCalendarDoc& doc,
                                      const PrinterMetrics& printer, PaperLegend legend) {
     MonthColorTable colors = MONTH_COLORS;
-    IntRect page = SetUpPrintPage(graphics, printer, colors, doc.m_year, HolidayDataNote(doc));
+    IntRect page = SetUpPrintPage(graphics, printer, colors, PrintTitle(doc), HolidayDataNote(doc));
     MarkShortDays(legend == PaperLegend::With);
     if (legend == PaperLegend::With) {
         const PaperFrame frame = PaperFrameOf(printer);
@@ -261,7 +275,8 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
 }
 
 IntRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer,
-                                            MonthColorTable& colors, int year, std::u16string_view note) {
+                                            MonthColorTable& colors, std::u16string_view titleText,
+                                            std::u16string_view note) {
     const PaperFrame frame = PaperFrameOf(printer);
     const int pageW = frame.width;
     const int pageH = frame.height;
@@ -275,7 +290,7 @@ IntRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMet
     title.textColor = TITLE_COLOR;
     title.font = MakeFont(m_fonts, m_faceName, PRINT_TITLE_POINTS);
     DrawCellText(graphics, ToRectF(IntRect{page.left, page.top, page.right, page.top + 2 * marginY}), title,
-                 PrintTitle(year), nullptr);
+                 std::u16string(titleText), nullptr);
     if (!note.empty()) {
         // Below the title's line and above the first month bands, which fill the band's lower part.
         CellStyle noteStyle;

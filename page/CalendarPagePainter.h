@@ -43,7 +43,7 @@ public:
     // calendar (the upper half) and, below it, the table.
     // A non-empty `note` is printed small under the title (the year has no holiday data).
     IntRect SetUpPrintPage(Graphics& graphics, const PrinterMetrics& printer, MonthColorTable& colors,
-                           int year, std::u16string_view note = {});
+                           std::u16string_view title, std::u16string_view note = {});
 
     [[nodiscard]] MonthStyles& MonthStylesOf(int monthIndex) { return m_monthStyles[monthIndex]; }
 
@@ -62,8 +62,12 @@ private:
     std::array<MonthStyles, 12> m_monthStyles;
 };
 
-// "Производственный календарь на 2015 год".
-[[nodiscard]] std::u16string PrintTitle(int year);
+// "Производственный календарь на 2015 год", with " — Республика Татарстан" for a region.
+[[nodiscard]] std::u16string PrintTitle(int year, std::u16string_view region = {});
+// The title of the document's year and region.
+[[nodiscard]] std::u16string PrintTitle(const CCalendarDoc& doc);
+// The region's name for the page, empty without a region.
+[[nodiscard]] std::u16string RegionName(const CCalendarDoc& doc);
 // "Сформирован в программе Tarvelo: " and the web site address.
 [[nodiscard]] std::u16string FooterText();
 // The note of HolidayDataWarning for the shown year, on screen and on paper: no file found, the file

@@ -53,7 +53,7 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
     {
         QPdfWriter writer(&out);
         writer.setCreator(QStringLiteral("Tarvelo"));
-        writer.setTitle(QString::fromStdU16String(PrintTitle(doc.m_year)));
+        writer.setTitle(QString::fromStdU16String(PrintTitle(doc)));
         writer.setResolution(PDF_RESOLUTION);
         // The whole sheet is printable; the page keeps its own 10 mm margins.
         writer.setPageLayout(QPageLayout(QPageSize(PageSizeId(options.pageSize)),
