@@ -22,6 +22,8 @@ std::u16string_view HeaderElementName(HeaderElement element, bool restore) {
         return u"Год";
     case HeaderElement::Print:
         return PRINT_LABEL;
+    case HeaderElement::Region:
+        return u"Регион";
     case HeaderElement::Logo:
         return u"Сайт программы";
     case HeaderElement::Minimize:
@@ -47,6 +49,7 @@ std::u16string_view HeaderElementShortcut(HeaderElement element) {
         return u"F11";
     case HeaderElement::Close:
         return u"Esc";
+    case HeaderElement::Region:
     case HeaderElement::Logo:
     case HeaderElement::Minimize:
         break;

@@ -10,15 +10,17 @@ enum class HeaderElement {
     HoursTab,
     Years, // one stop; the arrow keys move between the years inside it
     Print,
+    Region, // the region drop-down, a widget of its own in the tool band
     Logo,
     Minimize,
     Maximize,
     Close,
 };
 
-inline constexpr std::array<HeaderElement, 8> HEADER_TAB_ORDER = {
-    HeaderElement::CalendarTab, HeaderElement::HoursTab, HeaderElement::Years,    HeaderElement::Print,
-    HeaderElement::Logo,        HeaderElement::Minimize, HeaderElement::Maximize, HeaderElement::Close};
+inline constexpr std::array<HeaderElement, 9> HEADER_TAB_ORDER = {
+    HeaderElement::CalendarTab, HeaderElement::HoursTab, HeaderElement::Years,
+    HeaderElement::Print,       HeaderElement::Region,   HeaderElement::Logo,
+    HeaderElement::Minimize,    HeaderElement::Maximize, HeaderElement::Close};
 
 // The element after (or before) `element` in Tab order, wrapping around.
 [[nodiscard]] HeaderElement NextHeaderElement(HeaderElement element, bool forward);

@@ -42,7 +42,7 @@ void DrawNote(Graphics& graphics, const FontFactory& fonts, const HeaderLayout& 
               std::u16string_view note) {
     if (note.empty())
         return;
-    const float left = layout.print.X + layout.print.Width + NOTE_GAP;
+    const float left = layout.region.X + layout.region.Width + NOTE_GAP;
     const float right = layout.link.X - NOTE_GAP;
     if (right <= left)
         return;

@@ -55,7 +55,8 @@ QIcon AppIcon() {
 } // namespace
 
 CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
-    : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this) {
+    : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this),
+      m_regionChooser(this, LookupEnvironment::FromProcess()) {
     tarvelo::InitPictureResources();
     SetTitle(WINDOW_TITLE);
     SetEdgeLines(EDGE_COLOR, EDGE_WIDTH);
@@ -71,6 +72,10 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_frame.installEventFilter(this);
     m_frame.show();
+    if (m_pDoc && m_pDoc->Region())
+        m_regionChooser.Show(m_pDoc->Region()->code);
+    m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
+    m_regionChooser.hide(); // placed and shown by the first paint
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -142,6 +147,9 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
+    if (painted.layout.region != m_layout.region || m_regionChooser.isHidden())
+        QMetaObject::invokeMethod(
+            this, [this] { PlaceRegionChooser(); }, Qt::QueuedConnection);
     m_layout = painted.layout;
     if (painted.selector)
         m_selector = std::move(*painted.selector);
@@ -155,6 +163,21 @@ std::u16string CCalendarDlg::SelectionNote() const {
         return {};
     const DateRange& range = *view->Selection();
     return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range));
+}
+
+void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetRegion(code);
+    update();
+}
+
+void CCalendarDlg::PlaceRegionChooser() {
+    const RectF& place = m_layout.region;
+    if (place.Width <= 0)
+        return;
+    m_regionChooser.setGeometry(ToQRect(TruncatedRect(place)));
+    m_regionChooser.show();
 }
 
 bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
@@ -354,6 +377,8 @@ RectF CCalendarDlg::ElementRect(HeaderElement element, std::int32_t year) const 
         return {};
     case HeaderElement::Print:
         return m_layout.print;
+    case HeaderElement::Region:
+        return m_layout.region;
     case HeaderElement::Logo:
         return m_layout.link;
     case HeaderElement::Minimize:
@@ -383,6 +408,10 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
     case HeaderElement::Print:
         RunCommand(WindowCommand::Print);
         return;
+    case HeaderElement::Region:
+        m_regionChooser.setFocus(Qt::OtherFocusReason);
+        m_regionChooser.showPopup();
+        return;
     case HeaderElement::Logo:
         QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
         return;
@@ -401,6 +430,13 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
 void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
     m_focus = element;
     m_focusYear = year;
+    if (element == HeaderElement::Region) {
+        // The drop-down draws its own focus and tells assistive technology itself.
+        m_focusRingShown = false;
+        m_regionChooser.setFocus(Qt::TabFocusReason);
+        update();
+        return;
+    }
     if (element == HeaderElement::Years && ElementRect(element, year).Width <= 0 && m_pDoc)
         m_focusYear = m_pDoc->m_year;
     m_focusRingShown = true;
@@ -411,7 +447,10 @@ void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
 }
 
 bool CCalendarDlg::focusNextPrevChild(bool next) {
-    // Tab stays among the header's elements: the view below takes no focus.
+    // Tab stays among the header's elements: the view below takes no focus. From the region drop-down,
+    // whose Tab arrives here, the walk goes on from its place.
+    if (m_regionChooser.hasFocus())
+        m_focus = HeaderElement::Region;
     HeaderElement element = m_focus ? NextHeaderElement(*m_focus, next)
                                     : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
     // Without a document there are no years to visit.

@@ -2,6 +2,7 @@
 
 #include "FrameMyWnd.h"
 #include "HolidayFileWatcher.h"
+#include "RegionChooser.h"
 #include "WindowCommands.h"
 #include "app/HeaderElement.h"
 #include "app/HeaderLayout.h"
@@ -103,6 +104,10 @@ private:
     void FollowHolidayFile();
     // The holiday file changed on disk: read it again and show the result, or why it cannot be read.
     void OnHolidayFileChanged();
+    // Adds the chosen region's calendar to the federal one (none: the federal calendar alone).
+    void SelectRegion(const std::optional<std::string>& code);
+    // Puts the region drop-down where the last paint laid out its place.
+    void PlaceRegionChooser();
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<CCalendarDoc> m_pDoc;
     CFrameMyWnd m_frame;
     HolidayFileWatcher m_holidayWatcher{[this] { OnHolidayFileChanged(); }};
+    RegionChooser m_regionChooser;
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     HeaderLayout m_layout;

@@ -129,7 +129,10 @@ public:
             return found == years.end() ? nullptr : Item(ITEM_YEAR, static_cast<int>(found - years.begin()));
         }
         default: {
+            // The region drop-down is a widget with an interface of its own.
             const auto* found = std::find(BUTTONS.begin(), BUTTONS.end(), element);
+            if (found == BUTTONS.end())
+                return nullptr;
             return Item(ITEM_BUTTON, static_cast<int>(found - BUTTONS.begin()));
         }
         }
