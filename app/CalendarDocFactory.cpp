@@ -5,6 +5,7 @@
 std::unique_ptr<CCalendarDoc> MakeCalendarDoc(const CommandLine& commandLine) {
     DocumentSetup setup;
     setup.holidayFile = commandLine.holidays;
+    setup.region = commandLine.region;
     auto doc = std::make_unique<CCalendarDoc>(setup);
     if (commandLine.year && *commandLine.year != doc->m_year)
         doc->SetYear(*commandLine.year);

@@ -9,12 +9,13 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import, Days, Xlsx };
+    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import, Days, Xlsx, Regions };
     enum class DaysFormat { Csv, Json, Ics, Xml };
 
     Command command = Command::Window;
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
+    std::optional<std::string> region;             // --region CODE, in capitals
     bool csv = false;
     bool problemsOnly = false; // --check --problems
     char csvSeparator = ',';   // --csv-sep

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "data/HolidayFileLocator.h"
 
 #include <iosfwd>
 #include <vector>
@@ -15,6 +16,11 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
 int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+// --regions: one line per region with a file, its code and name.
+int RunRegionsCommand(std::ostream& out);
+
+// "unknown region RU-XX; the regions with a calendar file: RU-BA (...), RU-TA (...)".
+[[nodiscard]] std::string UnknownRegionText(const std::string& code, const LookupEnvironment& lookup);
 
 // The weekdays, years, records per year and problem count that --check ends with.
 void PrintCheckSummary(const CheckSummary& summary, std::ostream& out);

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ConsoleCommands.h"
+#include "data/RegionFiles.h"
 #include "data/Translate.h"
 
 #include <ostream>
@@ -14,6 +15,13 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {EXIT_USAGE, {}};
     }
     const CommandLine& commandLine = *parsed.commandLine;
+    // A region is known by its file; only an import may start a region's file of its own.
+    if (commandLine.region && commandLine.command != CommandLine::Command::Import &&
+        !FindRegionFile(LookupEnvironment::FromProcess(), *commandLine.region)) {
+        err << "tarvelo: " << UnknownRegionText(*commandLine.region, LookupEnvironment::FromProcess()) << '\n'
+            << Tr("Try 'tarvelo --regions' for the regions with a calendar file.") << '\n';
+        return {EXIT_USAGE, {}};
+    }
     switch (commandLine.command) {
     case CommandLine::Command::Help:
         out << UsageText();
@@ -33,6 +41,8 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {RunDaysCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Xlsx:
         return {RunXlsxCommand(commandLine, out, err), commandLine};
+    case CommandLine::Command::Regions:
+        return {RunRegionsCommand(out), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:
     case CommandLine::Command::Png:

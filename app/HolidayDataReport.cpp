@@ -2,6 +2,7 @@
 
 #include "data/CalendarDoc.h"
 #include "data/HolidayDataWarning.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <ostream>
@@ -12,6 +13,15 @@ bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std
         err << "tarvelo: "
             << TrArgs("cannot read the holiday file {1}: {2}",
                       {status.path.string(), DescribeProblem(status)})
+            << '\n';
+        return false;
+    }
+    // A region's file that cannot be read fails the command the same way: its figures would be wrong.
+    if (doc.Region() && doc.Region()->status.state == HolidayFileState::Unreadable) {
+        const HolidayFileStatus& region = doc.Region()->status;
+        err << "tarvelo: "
+            << TrArgs("cannot read the region file {1}: {2}",
+                      {PathText(region.path), DescribeProblem(region)})
             << '\n';
         return false;
     }

@@ -6,7 +6,7 @@ class CCalendarDoc;
 
 // For the commands without a window: the note of HolidayDataWarning on `err`, one line, for the years
 // firstYear..lastYear the output covers. False, after one line naming the file and the reason, when the
-// holiday file could not be read: the command then produces nothing.
+// holiday file (or the chosen region's file) could not be read: the command then produces nothing.
 [[nodiscard]] bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std::ostream& err);
 
 // The same for the document's year.

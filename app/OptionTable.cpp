@@ -1,6 +1,7 @@
 #include "OptionTable.h"
 
 #include "data/MessageText.h"
+#include "data/RegionFiles.h"
 #include "data/Translate.h"
 #include "data/WholeNumber.h"
 
@@ -14,6 +15,8 @@ using Command = CommandLine::Command;
 // --year: the year shown, or with --import the years taken from the file.
 constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
                                    Command::Days,  Command::Xlsx,   Command::Import};
+constexpr CommandSet TAKES_REGION = {Command::Table, Command::Norm, Command::Days,   Command::Xlsx,
+                                     Command::Pdf,   Command::Png,  Command::Window, Command::Import};
 constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
                                        Command::Days,  Command::Xlsx,   Command::Check, Command::Norm};
 
@@ -88,6 +91,15 @@ std::string SetHolidayFile(const OptionUse& use, CommandLine& line) {
     if (line.holidays)
         return Tr("the holiday file is given twice");
     line.holidays = use.words.front();
+    return {};
+}
+
+// Only the code's shape here; whether a file of it exists is the commands' look-up.
+std::string ParseRegion(const OptionUse& use, CommandLine& line) {
+    const std::string& text = use.words.front();
+    line.region = CanonicalRegionCode(text);
+    if (!line.region)
+        return TrArgs("--region needs a region's code such as RU-TA, not \"{1}\"", {MessageText(text)});
     return {};
 }
 
@@ -261,6 +273,14 @@ constexpr OptionSpec OPTIONS[] = {
      .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png, --import or the window"),
      .apply = ParseYear,
      .synopsis = TrNoop("--year Y"), .help = TrNoop("the year to show, 1900..3000")},
+    {.name = "--region", .value = OptionValue::Text, .commands = TAKES_REGION,
+     .misplaced = TrNoop("--region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import or the window"),
+     .apply = ParseRegion,
+     .synopsis = TrNoop("--region CODE"),
+     .help = TrNoop("add the calendar of region CODE (e.g. RU-TA, any case) to the federal one;\n"
+                    "with --import, write into that region's own file")},
+    {.name = "--regions", .command = Command::Regions,
+     .synopsis = TrNoop("--regions"), .help = TrNoop("list the regions with a calendar file: codes and names")},
     {.name = "--csv", .commands = {Command::Table, Command::Norm},
      .misplaced = TrNoop("--csv goes with --table or --norm"), .apply = SetFlag<&CommandLine::csv>,
      .synopsis = TrNoop("--csv"), .help = TrNoop("print the table or the norms as comma-separated values")},

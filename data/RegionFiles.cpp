@@ -34,6 +34,21 @@ std::string TrimSpaces(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A name goes into titles, messages and terminals: control characters (which could move a terminal's
+// cursor) and the byte-order mark are left out, and a name is kept to a title's length.
+std::u16string ShownName(std::u16string_view text) {
+    constexpr std::size_t NAME_LIMIT = 120;
+    std::u16string shown;
+    for (const char16_t c : text) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFEFF)
+            continue;
+        if (shown.size() == NAME_LIMIT)
+            break;
+        shown += c;
+    }
+    return shown;
+}
+
 } // namespace
 
 std::optional<std::string> CanonicalRegionCode(std::string_view text) {
@@ -70,7 +85,7 @@ RegionNames RegionNamesFromBytes(std::string_view bytes) {
             break;
         line.remove_prefix(1);
         // Shown in the window and on stdout: a Windows-1251 line decodes like every line of the file.
-        const std::string text = TrimSpaces(ToUtf8(DecodeLinePart(line, line)));
+        const std::string text = TrimSpaces(ToUtf8(ShownName(DecodeLinePart(line, line))));
         if (first)
             names.name = text;
         else if (text.starts_with(GENITIVE_KEY))

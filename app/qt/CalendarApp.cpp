@@ -2,6 +2,7 @@
 
 #include "CalendarDlg.h"
 #include "InitialPlacement.h"
+#include "RegionChooser.h"
 #include "SessionBusWarmUp.h"
 #include "WindowAccessible.h"
 #include "app/CalendarDocFactory.h"
@@ -14,7 +15,11 @@ CCalendarApp::CCalendarApp(int& argc, char** argv) : m_app(argc, argv) {}
 int CCalendarApp::InitInstance(const CommandLine& commandLine) {
     const SessionBusWarmUp sessionBus;
     InstallAccessibility();
-    CCalendarDlg dialog(MakeCalendarDoc(commandLine));
+    // The region chosen in an earlier session, unless the command line names one for this run.
+    CommandLine withRegion = commandLine;
+    if (!withRegion.region)
+        withRegion.region = RegionChooser::Remembered(LookupEnvironment::FromProcess());
+    CCalendarDlg dialog(MakeCalendarDoc(withRegion));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.setGeometry(InitialWindowRect(screen->availableGeometry()));
     dialog.OnInitDialog();

@@ -39,6 +39,7 @@ TEST(RegionFiles, NamesComeFromTheFirstCommentLines) {
         {"-20.03.2026 x\n# Республика\n", "", ""},
         {"# Name\n-20.03.2026 x\n# Родительный падеж: late\n", "Name", ""},
         {"", "", ""},
+        {"# Name\x1b[31m\tred\x7f\n", "Name[31mred", ""}, // control characters never reach a terminal
     };
     for (const auto& c : cases) {
         const RegionNames names = RegionNamesFromBytes(c.bytes);

@@ -1,0 +1,142 @@
+// Regional calendars on the command line, run as a user runs the built program.
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path PROGRAM = TARVELO_PROGRAM;
+
+// A user with an empty home: only the data installed beside the program is found.
+ProgramRunOptions CleanRun(const TempDir& home, std::string lang = "C") {
+    ProgramRunOptions options;
+    options.env = {{"HOME", home.Path().string()},
+                   {"XDG_DATA_HOME", (home.Path() / "data").string()},
+                   {"XDG_CONFIG_HOME", (home.Path() / "config").string()},
+                   {"XDG_DATA_DIRS", (home.Path() / "system").string()},
+                   {"LANG", std::move(lang)}};
+    options.workingDir = home.Path();
+    return options;
+}
+
+std::string LastLine(const std::string& text) {
+    const auto lines = SplitLines(text);
+    return lines.empty() ? std::string() : lines.back();
+}
+
+TEST(RegionProgram, RegionsListsTheShippedAndTheUsersOwn) {
+    const TempDir home;
+    ProgramResult run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "RU-BA  Республика Башкортостан\nRU-TA  Республика Татарстан\n");
+    EXPECT_EQ(run.err, "");
+    home.Write("data/Tarvelo/regions/RU-CE.txt", "# Чеченская Республика\n-16.04.2026 День мира\n");
+    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    EXPECT_EQ(run.out, "RU-BA  Республика Башкортостан\nRU-TA  Республика Татарстан\n"
+                       "RU-CE  Чеченская Республика\n");
+}
+
+TEST(RegionProgram, RegionsChangeTheNormsInAnyCase) {
+    const TempDir home;
+    const struct {
+        std::vector<std::string> args;
+        std::string last;
+    } cases[] = {
+        {{"--table", "--csv", "--year", "2026"}, "Y,365,247,118,4,1972.0,1774.4,1181.6"},
+        {{"--table", "--csv", "--year", "2026", "--region", "ru-ta"}, "Y,365,244,121,7,1945.0,1749.8,1164.2"},
+        {{"--region", "RU-BA", "--table", "--csv", "--year", "2024"}, "Y,366,245,121,7,1953.0,1757.0,1169.0"},
+        {{"--norm", "01.03.2026", "31.03.2026", "--csv", "--region", "Ru-Ta"}, "Any"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
+        EXPECT_EQ(run.status, 0) << c.args[0] << ' ' << run.err;
+        EXPECT_EQ(run.err, "") << c.args[0];
+        if (c.last != "Any")
+            EXPECT_EQ(LastLine(run.out), c.last) << c.args.back();
+    }
+    // March 2026 in Tatarstan: 20 March off, the 19th an hour shorter.
+    const ProgramResult federal =
+        RunProgram(PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv"}, CleanRun(home));
+    const ProgramResult regional = RunProgram(
+        PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv", "--region", "RU-TA"}, CleanRun(home));
+    EXPECT_NE(federal.out.find(",21,"), std::string::npos) << federal.out;
+    EXPECT_NE(regional.out.find(",20,"), std::string::npos) << regional.out;
+    EXPECT_NE(regional.out.find("159"), std::string::npos) << regional.out; // 20 × 8 − 1
+}
+
+TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
+    const TempDir home;
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--table", "--region", "RU-XX"},
+         "tarvelo: unknown region RU-XX; the regions with a calendar file: RU-BA (Республика Башкортостан), "
+         "RU-TA (Республика Татарстан)\nTry 'tarvelo --regions' for the regions with a calendar file.\n"},
+        {{"--region", "../etc/passwd", "--table"},
+         "tarvelo: --region needs a region's code such as RU-TA, not \"../etc/passwd\"\n"},
+        {{"--check", "--region", "RU-TA"},
+         "tarvelo: --region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import or the "
+         "window\n"},
+        {{"--table", "--region"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
+        EXPECT_EQ(run.status, 2) << c.args[1];
+        EXPECT_TRUE(run.out.empty());
+        if (!c.err.empty())
+            EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+    }
+}
+
+TEST(RegionProgram, AYearTheRegionDoesNotKnowIsNoted) {
+    const TempDir home;
+    const struct {
+        std::string lang;
+        std::string err;
+    } cases[] = {
+        {"C", "tarvelo: No data of Республика Татарстан for 2021: only the federal calendar is counted\n"},
+        {"ru_RU.UTF-8",
+         "tarvelo: Нет данных Республики Татарстан за 2021 год: учтён только федеральный календарь\n"},
+    };
+    const ProgramResult federal = RunProgram(PROGRAM, {"--table", "--csv", "--year", "2021"}, CleanRun(home));
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(
+            PROGRAM, {"--table", "--csv", "--year", "2021", "--region", "RU-TA"}, CleanRun(home, c.lang));
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, federal.out);
+    }
+}
+
+TEST(RegionProgram, TheUsersRegionFileComesFirstAndBadLinesAreSkipped) {
+    const TempDir home;
+    home.Write("data/Tarvelo/regions/RU-TA.txt", "# Мой Татарстан\n"
+                                                 "-16.03.2026 мой праздник\n"
+                                                 "!31.31.2026 no such date\n"
+                                                 "a line without a sign\n"
+                                                 "!13.03.2026 pre-holiday\n"); // a hyphen: read as a day off
+    const ProgramResult run =
+        RunProgram(PROGRAM, {"--days", "2026-03-13", "2026-03-20", "--region", "RU-TA"}, CleanRun(home));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("2026-03-16,1,dayoff,0,0,0,мой праздник — Мой Татарстан\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("2026-03-13,5,dayoff,0,0,0,pre-holiday — Мой Татарстан\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("2026-03-20,5,work,1,0,8,\n"), std::string::npos)
+        << run.out; // not the shipped file's
+}
+
+TEST(RegionProgram, AnUnreadableRegionFileFailsTheCommand) {
+    const TempDir home;
+    std::filesystem::create_directories(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
+    const ProgramResult run = RunProgram(PROGRAM, {"--table", "--region", "RU-TA"}, CleanRun(home));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, "tarvelo: cannot read the region file " +
+                           (home.Path() / "data/Tarvelo/regions/RU-TA.txt").string() +
+                           ": it is a directory\n");
+}
+
+} // namespace
