@@ -89,11 +89,19 @@ std::string WebsiteHost() {
     return host.empty() ? "tarvelo" : host;
 }
 
-std::string CalendarName(const DateRange& period) {
-    const std::string name = "Производственный календарь ";
+std::string CalendarName(const DateRange& period, const CCalendarDoc& doc) {
+    std::string name = "Производственный календарь ";
     if (period == YearRange(period.from.year))
-        return name + std::to_string(period.from.year);
-    return name + DottedDateText(period.from) + "–" + DottedDateText(period.to);
+        name += std::to_string(period.from.year);
+    else
+        name += DottedDateText(period.from) + "–" + DottedDateText(period.to);
+    if (doc.Region())
+        name += " — " + doc.Region()->names.name;
+    return name;
+}
+
+std::string RegionCode(const CCalendarDoc& doc) {
+    return doc.Region() ? doc.Region()->code : std::string();
 }
 
 std::string MadeDate(std::time_t stamp) {
@@ -109,14 +117,15 @@ bool NeedsFormatsModule(CommandLine::DaysFormat format) {
     return format == CommandLine::DaysFormat::Ics || format == CommandLine::DaysFormat::Xml;
 }
 
-// The calendar's part of every event's UID: the country of the data, the same in every export.
+// The calendar's part of every event's UID: the country of the data, the same in every export; a region's
+// code for a region's calendar, whose events are other events.
 constexpr const char* CALENDAR_KEY = "ru";
 
 IcsSettings MakeIcsSettings(const CCalendarDoc& doc, const DateRange& period) {
     const std::time_t stamp = StampTime();
     return {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU",
-            CalendarName(period),
-            CALENDAR_KEY,
+            CalendarName(period, doc),
+            doc.Region() ? doc.Region()->code : std::string(CALENDAR_KEY),
             WebsiteHost(),
             stamp,
             DataChangedTime(doc, stamp),
@@ -128,11 +137,11 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
                      const DayRows& rows, const DateRange& period) {
     switch (commandLine.daysFormat) {
     case CommandLine::DaysFormat::Json:
-        return DaysJson(rows);
+        return DaysJson(rows, RegionCode(doc));
     case CommandLine::DaysFormat::Ics:
         return formats->daysIcs({rows, MakeIcsSettings(doc, period)}).bytes.value_or(std::string());
     case CommandLine::DaysFormat::Xml:
-        return formats->daysXml({rows, {period.from.year, MadeDate(StampTime())}})
+        return formats->daysXml({rows, {period.from.year, MadeDate(StampTime()), RegionCode(doc)}})
             .bytes.value_or(std::string());
     case CommandLine::DaysFormat::Csv:
         break;
@@ -141,7 +150,8 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
 }
 
 NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekHours) {
-    NormsTable table{doc.m_year, weekHours, {}};
+    NormsTable table{
+        doc.m_year, RegionCode(doc), doc.Region() ? doc.Region()->names.name : std::string(), weekHours, {}};
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
         const PeriodNorms norms = ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, row));
         NormsRow out{row == ROW_YEAR ? ToUtf8(YearRowName(doc.m_year))

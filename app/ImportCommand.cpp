@@ -136,6 +136,7 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     request.replace = commandLine.replace;
     request.years = commandLine.importYears;
     request.trustDays = commandLine.trustDays;
+    request.region = commandLine.region;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
     PreparedImport prepared = formats->prepareImport({request, environment});
     if (!prepared.Ok()) {

@@ -45,7 +45,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
 
 } // namespace
 
-std::string DaysJson(const DayRows& rows) {
+std::string DaysJson(const DayRows& rows, std::string_view region) {
     std::string out = "[";
     out.reserve(rows.size() * 120);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -59,6 +59,10 @@ std::string DaysJson(const DayRows& rows) {
         out += row.working ? ",\"working\":true" : ",\"working\":false";
         out += row.shortDay ? ",\"short\":true" : ",\"short\":false";
         out += ",\"hours40\":" + std::to_string(row.hours40);
+        if (!region.empty()) {
+            out += ",\"region\":";
+            AppendJsonString(out, region);
+        }
         out += ",\"descriptions\":[";
         for (std::size_t d = 0; d < row.descriptions.size(); ++d) {
             if (d > 0)

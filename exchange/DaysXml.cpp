@@ -25,6 +25,7 @@ ProductionYear ProductionYearOfDays(const DayRows& rows, const XmlCalendarSettin
     ProductionYear year;
     year.year = settings.year;
     year.formed = settings.made;
+    year.region = settings.region;
     std::map<std::string, int> holidayIds; // the same description is one holiday
     for (const DayRow& row : rows) {
         if (row.year != settings.year || !IsListed(row))

@@ -4,6 +4,7 @@
 #include "data/FileChunks.h"
 #include "data/HolidayFileLocator.h"
 #include "data/MessageText.h"
+#include "data/RegionFiles.h"
 #include "data/Translate.h"
 
 #include <algorithm>
@@ -11,6 +12,11 @@
 #include <system_error>
 
 namespace {
+
+// The file the look-up knows the target by: holidays.txt, or a region's regions/CODE.txt.
+std::filesystem::path TargetName(const std::optional<std::string>& region) {
+    return region ? RegionFileRelativePath(*region) : std::filesystem::path(HOLIDAY_FILE_NAME);
+}
 
 std::string YearList(const std::vector<int>& years) {
     std::string text;
@@ -59,12 +65,15 @@ std::optional<std::string> ReadTarget(PreparedImport& prepared, const LookupEnvi
         prepared.targetExists = true;
         return ReadHolidayBytes(prepared.target, prepared.previous);
     }
-    if (const auto found = FindHolidayFile(environment)) {
+    if (const auto found = FindHolidayFile(environment, TargetName(prepared.request.region))) {
         std::string bytes;
         if (!ReadHolidayBytes(found->path, bytes)) {
             prepared.createdFrom = found->path;
             prepared.previous = std::move(bytes);
         }
+    } else if (prepared.request.region) {
+        // A region's first file: its first comment line names it until the user writes the name there.
+        prepared.previous = "# " + *prepared.request.region + "\n";
     }
     return std::nullopt;
 }
@@ -146,8 +155,9 @@ std::filesystem::path LockedFile(const std::filesystem::path& target) {
 
 } // namespace
 
-std::filesystem::path UserHolidayFile(const LookupEnvironment& environment) {
-    for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment)) {
+std::filesystem::path UserHolidayFile(const LookupEnvironment& environment,
+                                      const std::optional<std::string>& region) {
+    for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment, TargetName(region))) {
         if (candidate.source == HolidayFileSource::UserData)
             return candidate.path;
     }
@@ -177,7 +187,7 @@ PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironme
         prepared.candidates.push_back(std::move(section));
     }
 
-    prepared.target = request.into ? *request.into : UserHolidayFile(environment);
+    prepared.target = request.into ? *request.into : UserHolidayFile(environment, request.region);
     if (prepared.target.empty()) {
         prepared.error = Tr("no place for the holiday file: set HOME or XDG_DATA_HOME, or give --into");
         return prepared;

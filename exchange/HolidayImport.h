@@ -12,7 +12,9 @@ struct LookupEnvironment;
 // Both steps of the import described in PreparedImport.h.
 
 // The user's own holiday file: $XDG_DATA_HOME/Tarvelo/holidays.txt.
-[[nodiscard]] std::filesystem::path UserHolidayFile(const LookupEnvironment& environment);
+// With a region's code, its own file there: $XDG_DATA_HOME/Tarvelo/regions/CODE.txt.
+[[nodiscard]] std::filesystem::path UserHolidayFile(const LookupEnvironment& environment,
+                                                    const std::optional<std::string>& region = std::nullopt);
 
 [[nodiscard]] PreparedImport PrepareImport(const ImportRequest& request,
                                            const LookupEnvironment& environment);

@@ -15,6 +15,8 @@ struct NormsRow {
 
 struct NormsTable {
     int year = 0;
+    std::string region;         // the region's code when its calendar is added; empty for the federal one
+    std::string regionName;     // its name, UTF-8
     std::vector<int> weekHours; // the week lengths of the hours columns, e.g. 40, 36, 24
     std::vector<NormsRow> rows;
 };

@@ -193,13 +193,17 @@ std::optional<std::string> NormsXlsx(const NormsTable& norms, const DayRows& day
         return std::nullopt;
     }
     std::string title = "Производственный календарь " + std::to_string(norms.year);
+    if (!norms.regionName.empty())
+        title += " — " + norms.regionName;
     lxw_doc_properties properties{};
     properties.title = title.data();
     workbook_set_properties(book.get(), &properties);
 
     const Formats formats = MakeFormats(book.get());
-    WriteNormsSheet(workbook_add_worksheet(book.get(), "Нормы"), norms, formats);
-    WriteDaysSheet(workbook_add_worksheet(book.get(), "Дни"), days, formats);
+    // A region's sheets say whose they are; its code keeps within the 31 characters a sheet's name may have.
+    const std::string suffix = norms.region.empty() ? std::string() : " (" + norms.region + ")";
+    WriteNormsSheet(workbook_add_worksheet(book.get(), ("Нормы" + suffix).c_str()), norms, formats);
+    WriteDaysSheet(workbook_add_worksheet(book.get(), ("Дни" + suffix).c_str()), days, formats);
 
     if (const lxw_error closed = workbook_close(book.release()); closed != LXW_NO_ERROR) {
         error = TrArgs("cannot make the workbook: {1}", {lxw_strerror(closed)});

@@ -31,6 +31,7 @@ struct ImportRequest {
     std::vector<int> years; // only these years of the file; empty: every year
     bool trustDays = false; // take the day lists of a year whose totals disagree with them
     std::chrono::milliseconds lockWait = FileLock::DEFAULT_WAIT;
+    std::optional<std::string> region; // a region's code: its own file, regions/CODE.txt, is the target
 };
 
 enum class YearVerdict : std::uint8_t {

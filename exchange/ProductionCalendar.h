@@ -40,6 +40,7 @@ struct ProductionYear {
     int year = 0;
     std::string language = "ru"; // two-letter code of the titles
     std::string country = "ru";
+    std::string region; // ISO 3166-2 code of a regional calendar, e.g. "RU-TA"; empty for the country's
     std::string formed; // formation date of the source, "YYYY.MM.DD"; empty when the source has none
     std::vector<ProductionHoliday> holidays;
     std::vector<ProductionDay> days; // sorted by date, each date once

@@ -63,6 +63,8 @@ std::string WriteProductionXml(const ProductionYear& year) {
     if (!year.formed.empty())
         out.Attribute("date", year.formed);
     out.Attribute("country", year.country);
+    if (!year.region.empty())
+        out.Attribute("region", year.region);
     out.Start("holidays");
     for (const ProductionHoliday& holiday : year.holidays) {
         out.Start("holiday");

@@ -5,5 +5,6 @@
 // The year and date an XML production-calendar export states.
 struct XmlCalendarSettings {
     int year = 0;
-    std::string made; // the calendar's date attribute, "YYYY.MM.DD"
+    std::string made;   // the calendar's date attribute, "YYYY.MM.DD"
+    std::string region; // the region's code when its calendar is added, e.g. "RU-TA"
 };

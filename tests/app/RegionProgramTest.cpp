@@ -96,14 +96,14 @@ TEST(RegionProgram, AYearTheRegionDoesNotKnowIsNoted) {
         std::string lang;
         std::string err;
     } cases[] = {
-        {"C", "tarvelo: No data of Республика Татарстан for 2021: only the federal calendar is counted\n"},
+        {"C", "tarvelo: No data of Республика Татарстан for 2027: only the federal calendar is counted\n"},
         {"ru_RU.UTF-8",
-         "tarvelo: Нет данных Республики Татарстан за 2021 год: учтён только федеральный календарь\n"},
+         "tarvelo: Нет данных Республики Татарстан за 2027 год: учтён только федеральный календарь\n"},
     };
-    const ProgramResult federal = RunProgram(PROGRAM, {"--table", "--csv", "--year", "2021"}, CleanRun(home));
+    const ProgramResult federal = RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027"}, CleanRun(home));
     for (const auto& c : cases) {
         const ProgramResult run = RunProgram(
-            PROGRAM, {"--table", "--csv", "--year", "2021", "--region", "RU-TA"}, CleanRun(home, c.lang));
+            PROGRAM, {"--table", "--csv", "--year", "2027", "--region", "RU-TA"}, CleanRun(home, c.lang));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, federal.out);

@@ -13,7 +13,8 @@ fi
 
 # An install into a staging root, with a prefix of its own.
 DESTDIR="$work/stage" cmake --install "$build_dir" --prefix /opt/tarvelo >/dev/null
-for file in bin/tarvelo share/Tarvelo/holidays.txt share/applications/tarvelo.desktop share/man/man1/tarvelo.1.gz \
+for file in bin/tarvelo share/Tarvelo/holidays.txt share/Tarvelo/regions/RU-TA.txt share/Tarvelo/regions/RU-BA.txt \
+    share/applications/tarvelo.desktop share/man/man1/tarvelo.1.gz \
     share/doc/tarvelo/README.md share/icons/hicolor/16x16/apps/tarvelo.png share/icons/hicolor/256x256/apps/tarvelo.png; do
     [ -f "$work/stage/opt/tarvelo/$file" ] || fail "not installed: $file"
 done
@@ -33,7 +34,8 @@ for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' 
     grep -qF "$dependency" <<<"$depends" || fail "dependency $dependency missing: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
-files=(usr/bin/tarvelo "usr/$module" usr/share/Tarvelo/holidays.txt usr/share/applications/tarvelo.desktop
+files=(usr/bin/tarvelo "usr/$module" usr/share/Tarvelo/holidays.txt usr/share/Tarvelo/regions/RU-TA.txt
+    usr/share/Tarvelo/regions/RU-BA.txt usr/share/applications/tarvelo.desktop
     usr/share/icons/hicolor/48x48/apps/tarvelo.png usr/share/man/man1/tarvelo.1.gz usr/share/man/ru/man1/tarvelo.1.gz
     usr/share/doc/tarvelo/copyright usr/share/doc/tarvelo/changelog.gz usr/share/doc/tarvelo/README.md)
 # The program's own message catalogue, once the sources have one.
