@@ -2,7 +2,9 @@
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -52,8 +54,9 @@ TEST(RegionProgram, RegionsChangeTheNormsInAnyCase) {
         const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
         EXPECT_EQ(run.status, 0) << c.args[0] << ' ' << run.err;
         EXPECT_EQ(run.err, "") << c.args[0];
-        if (c.last != "Any")
+        if (c.last != "Any") {
             EXPECT_EQ(LastLine(run.out), c.last) << c.args.back();
+        }
     }
     // March 2026 in Tatarstan: 20 March off, the 19th an hour shorter.
     const ProgramResult federal =
@@ -85,8 +88,9 @@ TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
         const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
         EXPECT_EQ(run.status, 2) << c.args[1];
         EXPECT_TRUE(run.out.empty());
-        if (!c.err.empty())
+        if (!c.err.empty()) {
             EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        }
     }
 }
 
@@ -137,6 +141,36 @@ TEST(RegionProgram, AnUnreadableRegionFileFailsTheCommand) {
     EXPECT_EQ(run.err, "tarvelo: cannot read the region file " +
                            (home.Path() / "data/Tarvelo/regions/RU-TA.txt").string() +
                            ": it is a directory\n");
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An import for a region writes the region's own file: a copy of the shipped one to start with, or a new file
+// whose first line names the code.
+TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
+    const TempDir home;
+    const std::string calendar =
+        std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/fixtures/calendar-2027.xml";
+    ProgramResult run = RunProgram(PROGRAM, {"--import", calendar, "--region", "ru-ta"}, CleanRun(home));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string tatarstan = ReadAll(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
+    EXPECT_TRUE(tatarstan.starts_with("# Республика Татарстан\n")) << tatarstan.substr(0, 100);
+    EXPECT_NE(tatarstan.find("\n-27.05.2026 Курбан-байрам\n"), std::string::npos);
+    EXPECT_NE(tatarstan.find(".2027 "), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "data/Tarvelo/holidays.txt"));
+
+    run = RunProgram(PROGRAM, {"--import", calendar, "--region", "RU-CE"}, CleanRun(home));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(ReadAll(home.Path() / "data/Tarvelo/regions/RU-CE.txt").starts_with("# RU-CE\n"));
+    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    EXPECT_NE(run.out.find("RU-CE  RU-CE\n"), std::string::npos) << run.out;
 }
 
 } // namespace

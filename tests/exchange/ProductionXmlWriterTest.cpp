@@ -82,7 +82,7 @@ TEST(DaysXml, ChangedDaysBecomeTheFormatsTypes) {
     withOtherYear.push_back(Row(1, 1, DayKind::DayOff, {"другой год"}));
     withOtherYear.back().year = 2017;
 
-    const ProductionYear year = ProductionYearOfDays(withOtherYear, {2016, "2016.01.01"});
+    const ProductionYear year = ProductionYearOfDays(withOtherYear, {2016, "2016.01.01", ""});
     EXPECT_EQ(year.year, 2016);
     EXPECT_EQ(year.formed, "2016.01.01");
     ASSERT_EQ(year.holidays.size(), 3u);
@@ -100,7 +100,7 @@ TEST(DaysXml, ChangedDaysBecomeTheFormatsTypes) {
         EXPECT_EQ(year.days[i].type, type);
         EXPECT_EQ(year.days[i].holiday, holiday);
     }
-    ExpectSameYear(ReadOneYear(DaysXml(rows, {2016, "2016.01.01"})), year);
+    ExpectSameYear(ReadOneYear(DaysXml(rows, {2016, "2016.01.01", ""})), year);
 }
 
 // A title may hold any character; one that XML forbids would make the whole file unreadable, so it is
