@@ -18,7 +18,9 @@ constexpr float PRINT_WIDEN_LEFT = 28;
 constexpr float PRINT_WIDEN = 22;
 constexpr float PRINT_ICON_LEFT = 24;
 constexpr float PRINT_ICON_TOP = 48;
-constexpr float REGION_GAP = 16;
+// A fixed place, clear of the print label in any of its fonts: the drop-down is a widget placed
+// before the first paint, not where a paint measured the label.
+constexpr float REGION_LEFT = 150;
 constexpr float REGION_WIDTH = 240;
 constexpr float REGION_HEIGHT = 26;
 constexpr float CONTENT_TOP = 130;
@@ -60,8 +62,8 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, Disp
     layout.print = {layout.printLabel.X - PRINT_WIDEN_LEFT, layout.printLabel.Y,
                     layout.printLabel.Width + PRINT_WIDEN, layout.printLabel.Height};
     layout.printIcon = {l + PRINT_ICON_LEFT, t + PRINT_ICON_TOP};
-    layout.region = {layout.print.X + layout.print.Width + REGION_GAP,
-                     layout.band.Y + (BAND_HEIGHT - REGION_HEIGHT) / 2, REGION_WIDTH, REGION_HEIGHT};
+    layout.region = {l + REGION_LEFT, layout.band.Y + (BAND_HEIGHT - REGION_HEIGHT) / 2, REGION_WIDTH,
+                     REGION_HEIGHT};
     layout.content = {l + BAND_INSET, t + CONTENT_TOP, r - 2 * BAND_INSET, b - CONTENT_HEIGHT_LESS};
     layout.tabCalendar = Tab(l + TAB_CALENDAR_LEFT, t, calendarActive);
     layout.tabHours = Tab(l + TAB_HOURS_LEFT, t, !calendarActive);

@@ -75,7 +75,6 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     if (m_pDoc && m_pDoc->Region())
         m_regionChooser.Show(m_pDoc->Region()->code);
     m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
-    m_regionChooser.hide(); // placed and shown by the first paint
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -110,6 +109,7 @@ void CCalendarDlg::PlaceFrame() {
     const QRect client = rect().adjusted(FRAME_LEFT, FRAME_TOP, -FRAME_RIGHT, -FRAME_BOTTOM);
     m_frame.setGeometry(client);
     m_frame.update();
+    PlaceRegionChooser();
 }
 
 void CCalendarDlg::resizeEvent(QResizeEvent* event) {
@@ -147,9 +147,6 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
         state.note = note;
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
-    if (painted.layout.region != m_layout.region || m_regionChooser.isHidden())
-        QMetaObject::invokeMethod(
-            this, [this] { PlaceRegionChooser(); }, Qt::QueuedConnection);
     m_layout = painted.layout;
     if (painted.selector)
         m_selector = std::move(*painted.selector);
@@ -173,11 +170,9 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
 }
 
 void CCalendarDlg::PlaceRegionChooser() {
-    const RectF& place = m_layout.region;
-    if (place.Width <= 0)
-        return;
+    // The header's layout places it from the content rectangle alone, so it stands before the first paint.
+    const RectF place = LayOutHeader(ContentRect(), 0, m_displayMode).region;
     m_regionChooser.setGeometry(ToQRect(TruncatedRect(place)));
-    m_regionChooser.show();
 }
 
 bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {

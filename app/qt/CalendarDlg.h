@@ -106,7 +106,7 @@ private:
     void OnHolidayFileChanged();
     // Adds the chosen region's calendar to the federal one (none: the federal calendar alone).
     void SelectRegion(const std::optional<std::string>& code);
-    // Puts the region drop-down where the last paint laid out its place.
+    // Puts the region drop-down in its place in the tool band.
     void PlaceRegionChooser();
 
     QIcon m_hIcon;

@@ -25,6 +25,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> COMMANDS = {
     {"--import", {"--import", "c.xml"}},
     {"--help", {"--help"}},
     {"--version", {"--version"}},
+    {"--regions", {"--regions"}},
 };
 const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--week-hours", {"--week-hours", "40"}},
@@ -44,6 +45,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--dry-run", {"--dry-run"}},
     {"--holidays", {"--holidays", "h.txt"}},
     {"--year", {"--year", "2015"}},
+    {"--region", {"--region", "RU-TA"}},
     {"--csv", {"--csv"}},
     {"--csv-sep", {"--csv-sep", ";"}},
     {"--decimal-comma", {"--decimal-comma"}},
