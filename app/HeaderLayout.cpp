@@ -21,7 +21,7 @@ constexpr float PRINT_ICON_TOP = 48;
 // A fixed place, clear of the print label in any of its fonts: the drop-down is a widget placed
 // before the first paint, not where a paint measured the label.
 constexpr float REGION_LEFT = 150;
-constexpr float REGION_WIDTH = 240;
+constexpr float REGION_WIDTH = 300; // the label "Регион:" and the drop-down
 constexpr float REGION_HEIGHT = 26;
 constexpr float CONTENT_TOP = 130;
 constexpr float CONTENT_HEIGHT_LESS = 142;

@@ -37,6 +37,7 @@ constexpr std::u16string_view WINDOW_TITLE = u"Производственный 
 constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
 constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
 constexpr std::uint32_t EDGE_WIDTH = 1;
+constexpr int REGION_LABEL_GAP = 6;
 
 QIcon AppIcon() {
     QIcon icon;
@@ -56,7 +57,8 @@ QIcon AppIcon() {
 
 CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this),
-      m_regionChooser(this, LookupEnvironment::FromProcess()) {
+      m_regionChooser(this, LookupEnvironment::FromProcess()),
+      m_regionLabel(QStringLiteral("Регион:"), this) {
     tarvelo::InitPictureResources();
     SetTitle(WINDOW_TITLE);
     SetEdgeLines(EDGE_COLOR, EDGE_WIDTH);
@@ -75,6 +77,9 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     if (m_pDoc && m_pDoc->Region())
         m_regionChooser.Show(m_pDoc->Region()->code);
     m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
+    m_regionLabel.setBuddy(&m_regionChooser);
+    // The window, not the drop-down (the first child that takes Tab), has the focus when it is first shown.
+    setFocus(Qt::OtherFocusReason);
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -171,8 +176,10 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
 
 void CCalendarDlg::PlaceRegionChooser() {
     // The header's layout places it from the content rectangle alone, so it stands before the first paint.
-    const RectF place = LayOutHeader(ContentRect(), 0, m_displayMode).region;
-    m_regionChooser.setGeometry(ToQRect(TruncatedRect(place)));
+    const QRect place = ToQRect(TruncatedRect(LayOutHeader(ContentRect(), 0, m_displayMode).region));
+    const int labelWidth = m_regionLabel.sizeHint().width() + REGION_LABEL_GAP;
+    m_regionLabel.setGeometry(place.adjusted(0, 0, labelWidth - place.width(), 0));
+    m_regionChooser.setGeometry(place.adjusted(labelWidth, 0, 0, 0));
 }
 
 bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {

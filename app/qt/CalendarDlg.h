@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QLabel>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ private:
     CFrameMyWnd m_frame;
     HolidayFileWatcher m_holidayWatcher{[this] { OnHolidayFileChanged(); }};
     RegionChooser m_regionChooser;
+    // Its visible name; on X a combo box's accessible name is its current text, and screen readers name
+    // it by the label it is the buddy of.
+    QLabel m_regionLabel;
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     HeaderLayout m_layout;

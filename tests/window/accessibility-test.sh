@@ -17,6 +17,7 @@ source "$(dirname "$0")/harness.sh"
 eval "$(dbus-launch --sh-syntax)"
 trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_CONFIG_HOME="$work/config" # no region remembered from elsewhere
 ask() { "$probe" "$app_pid" "$@"; }
 has_state() { ask states "$1" "$2" | grep -x "$3" >/dev/null; }
 keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
@@ -59,7 +60,8 @@ pass "the tab's action shows the table, and the row of May reads its name and va
 
 # --- Tab order, followed through the focus the screen reader is told of
 expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "push button: Распечатать"
-    "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть" "push button: Закрыть"
+    "combo box: Российская Федерация" "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть"
+    "push button: Закрыть"
     "page tab: Календарь")
 for want in "${expected[@]}"; do
     keys Tab
@@ -69,4 +71,4 @@ done
 keys shift+Tab
 want="push button: Закрыть"
 eventually focused_is || fail "Shift+Tab reached $(ask focused), expected $want"
-pass "Tab and Shift+Tab walk the tabs, the years, the print button, the logo and the caption buttons"
+pass "Tab and Shift+Tab walk the tabs, the years, the print button, the region, the logo and the caption buttons"
