@@ -67,7 +67,7 @@ void CheckImportedKinds(const ProductionYear& read, const DayClassifier& origina
 }
 
 void CheckYear(const DayClassifier& days, int year, bool formatsWeek) {
-    const XmlCalendarSettings settings{year, "2026.01.01"};
+    const XmlCalendarSettings settings{year, "2026.01.01", ""};
     const DayRows rows = MakeDayRows(days, {{year, 1, 1}, {year, 12, 31}}, DaySelection::Recorded);
     const std::string xml = DaysXml(rows, settings);
     Require(!xml.empty());
