@@ -2,6 +2,7 @@
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
 #include "data/Translate.h"
+#include "data/WorkWeek.h"
 
 #include <ostream>
 
@@ -36,6 +37,8 @@ void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
             off ? TrArgs("{1} off", {WeekdayName(weekday)}) : TrArgs("{1} working", {WeekdayName(weekday)});
     }
     out << '\n' << TrArgs("Weekdays: {1}", {weekdays}) << '\n';
+    if (const std::string schedule = ScheduleHoursWarning(WeekendOf(summary.kinds)); !schedule.empty())
+        out << TrArgs("warning: {1}", {schedule}) << '\n';
     const std::string range = std::to_string(summary.minYear) + ".." + std::to_string(summary.maxYear);
     out << (summary.records.empty()
                 ? TrArgs("Years offered: {1} (no dated records: the default range)", {range})

@@ -4,6 +4,7 @@
 #include "data/HolidayDataWarning.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
+#include "data/WorkWeek.h"
 
 #include <ostream>
 
@@ -27,9 +28,15 @@ bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std
     }
     if (const std::string note = HolidayDataWarning(doc, firstYear, lastYear); !note.empty())
         err << "tarvelo: " << note << '\n';
+    ReportScheduleHours(doc, err);
     return true;
 }
 
 bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
     return ReportHolidayData(doc, doc.m_year, doc.m_year, err);
+}
+
+void ReportScheduleHours(const CCalendarDoc& doc, std::ostream& err) {
+    if (const std::string warning = ScheduleHoursWarning(doc.Days().Weekend()); !warning.empty())
+        err << "tarvelo: " << warning << '\n';
 }

@@ -18,6 +18,8 @@
 namespace {
 
 std::string RangeText(const DateRange& range) {
+    if (range.from == range.to)
+        return DottedDateText(range.from);
     return DottedDateText(range.from) + "–" + DottedDateText(range.to);
 }
 
@@ -46,7 +48,7 @@ void PrintText(const NormRequest& request, const PeriodNorms& norms, std::ostrea
     std::vector<Line> lines;
     lines.push_back({"Период", RangeText(request.period), false});
     for (const DateRange& exception : request.exceptions)
-        lines.push_back({"Без периода", RangeText(exception), false});
+        lines.push_back({"За вычетом", RangeText(exception), false});
     lines.push_back({"Календарных дней", std::to_string(norms.calendarDays)});
     lines.push_back({"Рабочих дней", std::to_string(norms.workingDays)});
     lines.push_back({"Выходных и праздников", std::to_string(norms.daysOff)});

@@ -73,7 +73,7 @@ NormRequestChoice NormRequestOf(const CommandLine& commandLine) {
     for (const std::string& text : commandLine.exceptions) {
         const ParsedDateRange range = ParseDateRange(text);
         if (!range.range)
-            return {std::nullopt, TrArgs("--except needs FROM..TO: {1} {2}",
+            return {std::nullopt, TrArgs("--except needs a date or FROM..TO: {1} {2}",
                                          {Quoted(text), DateTextErrorText(range.error)})};
         request.exceptions.push_back(*range.range);
     }

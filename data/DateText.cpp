@@ -52,8 +52,12 @@ ParsedDate ParseDate(std::string_view text) {
 
 ParsedDateRange ParseDateRange(std::string_view text) {
     const auto dots = text.find("..");
-    if (dots == std::string_view::npos)
-        return {std::nullopt, DateTextError::Format};
+    if (dots == std::string_view::npos) {
+        const ParsedDate day = ParseDate(text);
+        if (!day.date)
+            return {std::nullopt, day.error};
+        return {DateRange{*day.date, *day.date}, DateTextError::None};
+    }
     const ParsedDate from = ParseDate(text.substr(0, dots));
     if (!from.date)
         return {std::nullopt, from.error};

@@ -26,7 +26,7 @@ struct ParsedDateRange {
 };
 
 [[nodiscard]] ParsedDate ParseDate(std::string_view text);
-// "FROM..TO"; a single date is not a range.
+// "FROM..TO", or one date for a range of that day alone.
 [[nodiscard]] ParsedDateRange ParseDateRange(std::string_view text);
 
 // The reason in words, for messages such as "--norm: 31.02.2026 <reason>".

@@ -59,6 +59,7 @@ public:
 
     // Marks sorted by day number, one per date.
     [[nodiscard]] std::span<const DayMark> Marks() const { return m_marks; }
+    [[nodiscard]] const WeekendDays& Weekend() const { return m_weekend; }
     [[nodiscard]] bool IsWeekend(int weekday) const {
         return m_weekend[static_cast<std::size_t>(weekday - 1)];
     }

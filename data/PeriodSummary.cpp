@@ -1,6 +1,7 @@
 #include "PeriodSummary.h"
 
 #include "DateText.h"
+#include "StatutoryHolidays.h"
 #include "TextDecoding.h"
 
 #include <cstdio>
@@ -30,9 +31,19 @@ std::string HoursText(std::int64_t tenths) {
 
 } // namespace
 
-std::u16string PeriodSummary(const DateRange& range, const PeriodNorms& norms) {
-    const std::string text = RangeText(range) + ": " + std::to_string(norms.workingDays) + " раб. дн., " +
-                             HoursText(HoursTenths(norms, 40)) + " ч · " + HoursText(HoursTenths(norms, 36)) +
-                             " ч · " + HoursText(HoursTenths(norms, 24)) + " ч";
+std::u16string PeriodSummary(const DateRange& range, const PeriodNorms& norms, HoursBasis basis) {
+    // The counts a vacation or a part month is reckoned from, each named; none that is zero but the
+    // calendar days.
+    std::string counts = std::to_string(norms.calendarDays) + " календ.";
+    if (const std::int32_t holidays = CountStatutoryHolidays(range); holidays > 0)
+        counts += ", " + std::to_string(holidays) + " праздн.";
+    if (norms.shortDays > 0)
+        counts += ", " + std::to_string(norms.shortDays) + " сокращ.";
+    std::string text =
+        RangeText(range) + ": " + std::to_string(norms.workingDays) + " раб. дн. (" + counts + ")";
+    for (const int week : {40, 36, 24})
+        text += " · " + std::to_string(week) + " ч: " + HoursText(HoursTenths(norms, week));
+    if (basis == HoursBasis::Schedule)
+        text += " · часы по графику, не норма";
     return DecodeUtf8(text);
 }

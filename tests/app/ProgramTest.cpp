@@ -342,7 +342,7 @@ TEST(Program, SpeaksTheUsersLanguage) {
         {{"--help"}, "C", "Usage: tarvelo", ""},
         {{"--help"}, "ru_RU.UTF-8", "Использование: tarvelo", ""},
         {{"--check", SHIPPED}, "C", "found in the file given on the command line", ""},
-        {{"--check", SHIPPED}, "ru_RU.UTF-8", "найден: файле, указанном в командной строке", ""},
+        {{"--check", SHIPPED}, "ru_RU.UTF-8", "найден: задан в командной строке", ""},
         {{"--check", SHIPPED}, "ru_RU.UTF-8", "Строк: ", ""},
         {{"--table", "--year", "2031"},
          "ru_RU.UTF-8",
@@ -355,6 +355,65 @@ TEST(Program, SpeaksTheUsersLanguage) {
         const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home, c.lang));
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.err;
+    }
+}
+
+// Where --check found the file reads as a whole phrase in Russian, whichever folder it was.
+TEST(Program, CheckSaysWhereTheFileWasFound) {
+    const TempDir home;
+    home.Write("data/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n-03.05.2027 перенесённый выходной день\n");
+    home.Write("config/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n");
+    const ProgramResult data = RunProgram(PROGRAM, {"--check"}, CleanRun(home, "ru_RU.UTF-8"));
+    EXPECT_EQ(data.status, 0) << data.err;
+    EXPECT_NE(data.out.find("найден: в каталоге данных пользователя ($XDG_DATA_HOME/Tarvelo)"),
+              std::string::npos)
+        << data.out;
+    std::filesystem::remove(home.Path() / "data/Tarvelo/holidays.txt");
+    const ProgramResult config = RunProgram(PROGRAM, {"--check"}, CleanRun(home, "ru_RU.UTF-8"));
+    EXPECT_NE(config.out.find("найден: в каталоге настроек пользователя"), std::string::npos) << config.out;
+}
+
+// A week with Saturday or Sunday working: --check, --norm and --table say that the hours are the
+// schedule's, not the legal norm; the five-day week says nothing of it.
+TEST(Program, AWeekOtherThanFiveDaysIsWarnedAbout) {
+    const TempDir home;
+    const std::string sixDay = home.Write("six.txt", "SAT=0\nSUN=1\n-01.05.2026 x\n").string();
+    const std::string sevenDay = home.Write("seven.txt", "SAT=0\nSUN=0\n-01.05.2026 x\n").string();
+    const std::string fiveDay = home.Write("five.txt", "SAT=1\nSUN=1\n-01.05.2026 x\n").string();
+    const std::string warning = "the hours shown are this schedule's, not the legal norm";
+    const struct {
+        std::vector<std::string> args;
+        std::string lang;
+        std::string out, err; // fragments; empty: no warning there
+    } cases[] = {
+        {{"--check", sixDay}, "C", "warning: Six-day week: " + warning, ""},
+        {{"--check", sevenDay},
+         "C",
+         "warning: The weekly days off are not Saturday and Sunday: " + warning,
+         ""},
+        {{"--check", sixDay}, "ru_RU.UTF-8", "Шестидневная неделя: часы посчитаны по этому графику", ""},
+        {{"--norm", "01.05.2026", "31.05.2026", "--holidays", sixDay},
+         "C",
+         "",
+         "tarvelo: Six-day week: " + warning},
+        {{"--table", "--year", "2026", "--holidays", sixDay}, "C", "", "tarvelo: Six-day week: " + warning},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home, c.lang));
+        EXPECT_EQ(run.status, 0) << c.args[0] << "\n" << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.err;
+    }
+    // The six-day week counts Saturdays as working days: May 2026 has 26 days but Sundays, less 1 May.
+    const ProgramResult norm = RunProgram(
+        PROGRAM, {"--norm", "01.05.2026", "31.05.2026", "--csv", "--holidays", sixDay}, CleanRun(home));
+    EXPECT_NE(norm.out.find("2026-05-01,2026-05-31,31,25,"), std::string::npos) << norm.out;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--check", fiveDay},
+          {"--norm", "01.05.2026", "31.05.2026", "--holidays", fiveDay}}) {
+        const ProgramResult run = RunProgram(PROGRAM, args, CleanRun(home));
+        EXPECT_EQ(run.out.find("legal norm"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err.find("legal norm"), std::string::npos) << run.err;
     }
 }
 

@@ -44,6 +44,15 @@ expect_output "overlapping exceptions and one over the end" "$HEADER,hours40
 expect_output "one day" "$HEADER,hours40,hours36,hours24
 2025-11-01,2025-11-01,1,1,0,1,7.0,6.2,3.8" --norm 01.11.2025 01.11.2025 --csv
 
+# --- one date is an exception of that day; the text output names the exceptions "За вычетом"
+expect_output "single-day exceptions" "$HEADER,hours40
+2026-03-01,2026-03-31,26,18,8,0,144.0" --norm 01.03.2026 31.03.2026 --except 16.03.2026 \
+    --except 2026-03-20..2026-03-22 --except 2026-03-17 --csv --week-hours 40
+run --norm 01.03.2026 31.03.2026 --except 16.03.2026 --except 20.03.2026..22.03.2026 --week-hours 40
+[ "$status" -eq 0 ] && [ -z "$err" ] || fail "text with exceptions: exit $status ($err)"
+grep -qx "За вычетом: *16.03.2026" <<<"$out" || fail "text with exceptions lacks the single day:"$'\n'"$out"
+grep -qx "За вычетом: *20.03.2026–22.03.2026" <<<"$out" || fail "text with exceptions lacks the range:"$'\n'"$out"
+
 # --- every table row equals --norm over its dates (a leap year, and one with a shortened Saturday; the
 # in-process tests go through every shipped year)
 for year in 2024 2025; do
@@ -97,7 +106,7 @@ not a date|--norm 1.3.2026 31.03.2026
 before 1900|--norm 31.12.1899 31.03.2026
 period reversed|--norm 31.03.2026 01.03.2026
 exception reversed|--norm 01.03.2026 31.03.2026 --except 10.03.2026..01.03.2026
-exception without a range|--norm 01.03.2026 31.03.2026 --except 10.03.2026
+exception that is no date|--norm 01.03.2026 31.03.2026 --except 10.03
 exception of a day that does not exist|--norm 01.03.2026 31.03.2026 --except 30.02.2026..01.03.2026
 week of 41 hours|--norm 01.03.2026 31.03.2026 --week-hours 41
 week of 0 hours|--table --week-hours 0

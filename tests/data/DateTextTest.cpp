@@ -41,17 +41,29 @@ TEST(DateText, ParsesBothFormsAndRefusesTheRest) {
     }
 }
 
-TEST(DateText, ParsesRangesOfMixedFormsAndRefusesReversedOnes) {
+TEST(DateText, ParsesRangesOfMixedFormsAndSingleDaysAndRefusesReversedOnes) {
     const ParsedDateRange mixed = ParseDateRange("01.07.2026..2026-07-14");
     ASSERT_TRUE(mixed.range);
     EXPECT_EQ(mixed.range->from, (CivilDate{2026, 7, 1}));
     EXPECT_EQ(mixed.range->to, (CivilDate{2026, 7, 14}));
     EXPECT_TRUE(ParseDateRange("14.07.2026..14.07.2026").range);
+    // One date is the range of that day, in either form.
+    for (const char* day : {"16.02.2027", "2027-02-16"}) {
+        const ParsedDateRange single = ParseDateRange(day);
+        ASSERT_TRUE(single.range) << day;
+        EXPECT_EQ(single.range->from, (CivilDate{2027, 2, 16}));
+        EXPECT_EQ(single.range->to, (CivilDate{2027, 2, 16}));
+    }
 
     const std::pair<const char*, DateTextError> bad[] = {
-        {"14.07.2026..01.07.2026", DateTextError::Reversed},  {"14.07.2026", DateTextError::Format},
-        {"14.07.2026...15.07.2026", DateTextError::Format},   {"..15.07.2026", DateTextError::Format},
-        {"31.06.2026..01.07.2026", DateTextError::NoSuchDay}, {"01.07.2026..", DateTextError::Format},
+        {"14.07.2026..01.07.2026", DateTextError::Reversed},
+        {"14.7.2026", DateTextError::Format},
+        {"14.07.2026...15.07.2026", DateTextError::Format},
+        {"..15.07.2026", DateTextError::Format},
+        {"31.06.2026..01.07.2026", DateTextError::NoSuchDay},
+        {"01.07.2026..", DateTextError::Format},
+        {"29.02.2027", DateTextError::NoSuchDay},
+        {"", DateTextError::Format},
     };
     for (const auto& [text, error] : bad) {
         const ParsedDateRange parsed = ParseDateRange(text);

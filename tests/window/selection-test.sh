@@ -18,7 +18,7 @@ readonly APRIL_10="204 447"   # inside the dragged range
 readonly JANUARY_14="133 259" # outside it
 readonly VIEW_AREA="1180x650+10+135"
 readonly NOTE_AREA="860x22+160+46" # the tool band between the print button and the logo
-readonly SPRING="15.03–30.06.2026: 74 раб. дн., 589 ч · 529,8 ч · 352,2 ч"
+readonly SPRING="15.03–30.06.2026: 74 раб. дн. (108 календ., 3 праздн., 3 сокращ.) · 40 ч: 589 · 36 ч: 529,8 · 24 ч: 352,2"
 
 source "$(dirname "$0")/harness.sh"
 
@@ -56,10 +56,10 @@ pass "Escape clears the selection"
 
 # --- a click selects one day, a Shift+click extends it
 click $MARCH_16
-copied "16.03.2026: 1 раб. дн., 8 ч · 7,2 ч · 4,8 ч"
+copied "16.03.2026: 1 раб. дн. (1 календ.) · 40 ч: 8 · 36 ч: 7,2 · 24 ч: 4,8"
 read -r shift_x shift_y <<<"$MARCH_20"
 xdotool mousemove $((X + shift_x)) $((Y + shift_y)) sleep 0.1 keydown shift click 1 keyup shift
-copied "16–20.03.2026: 5 раб. дн., 40 ч · 36 ч · 24 ч"
+copied "16–20.03.2026: 5 раб. дн. (5 календ.) · 40 ч: 40 · 36 ч: 36 · 24 ч: 24"
 geometry_is "$PLACE" || fail "the clicks moved the window"
 pass "a click and a Shift+click select a day and a range"
 
