@@ -24,6 +24,8 @@ std::u16string_view HeaderElementName(HeaderElement element, bool restore) {
         return PRINT_LABEL;
     case HeaderElement::Region:
         return u"Регион";
+    case HeaderElement::LoadCalendar:
+        return LOAD_CALENDAR_LABEL;
     case HeaderElement::Logo:
         return u"Сайт программы";
     case HeaderElement::Minimize:
@@ -45,6 +47,8 @@ std::u16string_view HeaderElementShortcut(HeaderElement element) {
         return u"PageUp, PageDown, Home";
     case HeaderElement::Print:
         return u"Ctrl+P";
+    case HeaderElement::LoadCalendar:
+        return u"Ctrl+O";
     case HeaderElement::Maximize:
         return u"F11";
     case HeaderElement::Close:

@@ -24,6 +24,7 @@ struct HeaderLayout {
     PointF printIcon;
     PointF calendarIcon;
     PointF hoursIcon;
+    RectF noteAction; // the tool band note's action link, laid out by the paint; empty without one
     friend bool operator==(const HeaderLayout&, const HeaderLayout&) = default;
 };
 

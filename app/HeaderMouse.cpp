@@ -24,6 +24,8 @@ HeaderClick HitTestHeaderClick(const HeaderHitState& state, float x, float y) {
         return {HeaderClickAction::Print};
     if (Contains(layout.link, x, y))
         return {HeaderClickAction::OpenWebSite};
+    if (Contains(layout.noteAction, x, y))
+        return {HeaderClickAction::LoadCalendar};
     if (Contains(layout.band, x, y) || Contains(layout.content, x, y))
         return {HeaderClickAction::Nothing};
     const bool onCalendar = Contains(layout.tabCalendar, x, y);
@@ -47,7 +49,7 @@ HeaderMove TrackHeaderMove(const HeaderHitState& state, bool printHover, float x
     if (Contains(layout.print, x, y))
         return {true, !printHover, HeaderCursor::Hand};
     HeaderMove move{false, printHover, HeaderCursor::PassToSkin};
-    if (Contains(layout.link, x, y))
+    if (Contains(layout.link, x, y) || Contains(layout.noteAction, x, y))
         move.cursor = HeaderCursor::Hand;
     else if (Contains(layout.content, x, y) || Contains(layout.band, x, y))
         move.cursor = HeaderCursor::Arrow;

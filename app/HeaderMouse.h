@@ -7,9 +7,10 @@
 
 // What a left-button press on the header asks for.
 enum class HeaderClickAction {
-    Print,       // the print command to the view
-    OpenWebSite, // the logo link
-    Nothing,     // swallowed: no drag either
+    Print,        // the print command to the view
+    OpenWebSite,  // the logo link
+    LoadCalendar, // the tool band note's action
+    Nothing,      // swallowed: no drag either
     ShowCalendar,
     ShowHours,
     SelectYear,
@@ -30,8 +31,8 @@ struct HeaderHitState {
     std::optional<std::int32_t> documentYear; // none without a document
 };
 
-// The first rule that applies, in a fixed order: print, logo, band, content box, the active tab, then
-// (with a document) the inactive tab and a year other than the current one.
+// The first rule that applies, in a fixed order: print, logo, the note's action, band, content box, the
+// active tab, then (with a document) the inactive tab and a year other than the current one.
 [[nodiscard]] HeaderClick HitTestHeaderClick(const HeaderHitState& state, float x, float y);
 
 enum class HeaderCursor {

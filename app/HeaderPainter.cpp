@@ -34,24 +34,56 @@ float DescentOf(Graphics& graphics, const CellStyle& style) {
 }
 
 constexpr ARGB NOTE_COLOR = 0xFF8C8C8C;
+constexpr ARGB NOTE_PROBLEM_COLOR = 0xFFB3261E;
+constexpr ARGB NOTE_ACTION_COLOR = 0xFF1A5FB4;
 constexpr int NOTE_POINTS = 9;
-constexpr float NOTE_GAP = 16; // from the print button and from the logo
+constexpr float NOTE_GAP = 16;        // from the print button and from the logo
+constexpr float NOTE_ACTION_GAP = 10; // between the note and its action
+constexpr float NOTE_ACTION_HEIGHT = 20;
+constexpr float NOTE_ACTION_PAD = 4;
 
-// One line, centred in the free part of the tool band; cut with "…" when the window is narrow.
-void DrawNote(Graphics& graphics, const FontFactory& fonts, const HeaderLayout& layout,
-              std::u16string_view note) {
-    if (note.empty())
-        return;
+// One line, centred in the free part of the tool band, with its action (if any) right after it; the
+// note is cut with "…" when the window is narrow, the action never. Returns the action's rectangle.
+RectF DrawNote(Graphics& graphics, const FontFactory& fonts, const HeaderLayout& layout,
+               const HeaderState& state) {
+    if (state.note.text.empty())
+        return {};
     const float left = layout.region.X + layout.region.Width + NOTE_GAP;
     const float right = layout.link.X - NOTE_GAP;
     if (right <= left)
-        return;
+        return {};
     CellStyle style;
     style.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER | CELL_TEXT_NOWRAP;
-    style.textColor = NOTE_COLOR;
+    style.textColor = state.note.tone == NoteTone::Problem ? NOTE_PROBLEM_COLOR : NOTE_COLOR;
     SetCellFont(style, fonts, "Arial", NOTE_POINTS);
-    DrawCellText(graphics, RectF{left, layout.band.Y, right - left, layout.band.Height}, style, note,
-                 nullptr);
+    if (state.note.action.empty()) {
+        DrawCellText(graphics, RectF{left, layout.band.Y, right - left, layout.band.Height}, style,
+                     state.note.text, nullptr);
+        return {};
+    }
+    CellStyle action;
+    action.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER | CELL_TEXT_NOWRAP;
+    action.textColor = NOTE_ACTION_COLOR;
+    SetCellFont(action, fonts, "Arial", NOTE_POINTS);
+    const SizeF actionText = MeasureCellText(graphics, action, state.note.action);
+    const float actionWidth = actionText.Width + 2 * NOTE_ACTION_PAD;
+    const float noteRoom = right - left - actionWidth - NOTE_ACTION_GAP;
+    const float noteWidth = std::clamp(MeasureCellText(graphics, style, state.note.text).Width + 2, 0.0F,
+                                       std::max(noteRoom, 0.0F));
+    // The pair is centred as one run.
+    const float start = left + std::max(0.0F, (noteRoom - noteWidth) / 2);
+    if (noteWidth > 0)
+        DrawCellText(graphics, RectF{start, layout.band.Y, noteWidth, layout.band.Height}, style,
+                     state.note.text, nullptr);
+    const RectF box{start + noteWidth + NOTE_ACTION_GAP,
+                    layout.band.Y + (layout.band.Height - NOTE_ACTION_HEIGHT) / 2, actionWidth,
+                    NOTE_ACTION_HEIGHT};
+    DrawCellText(graphics, box, action, state.note.action, nullptr);
+    // Underlined, as a link reads.
+    const float underline = box.Y + (box.Height + actionText.Height) / 2;
+    graphics.DrawLine(Pen{NOTE_ACTION_COLOR, 1}, box.X + NOTE_ACTION_PAD, underline,
+                      box.X + box.Width - NOTE_ACTION_PAD, underline);
+    return box;
 }
 
 } // namespace
@@ -72,7 +104,7 @@ PaintedHeader PaintHeader(Graphics& graphics, const FontFactory& fonts, const He
     DrawFrameAt(graphics, state.printFrames, state.printHover ? PRINT_FRAME_HOVER : PRINT_FRAME_NORMAL,
                 layout.printIcon);
     DrawCellEx(graphics, layout.printLabel, styles.printLabel, PRINT_LABEL, nullptr);
-    DrawNote(graphics, fonts, layout, state.note);
+    painted.layout.noteAction = DrawNote(graphics, fonts, layout, state);
 
     DrawCell(graphics, layout.content, styles.content);
 

@@ -10,6 +10,21 @@
 #include <optional>
 #include <string_view>
 
+// How the tool band's note reads: grey information, or a problem with the figures in dark red.
+enum class NoteTone { Info, Problem };
+
+// The tool band's note: a text alone converts to grey information without an action.
+struct HeaderNote {
+    // Not explicit: a plain text is the common note.
+    HeaderNote(std::u16string_view note = {}, NoteTone noteTone = NoteTone::Info,
+               std::u16string_view noteAction = {})
+        : text(note), tone(noteTone), action(noteAction) {}
+
+    std::u16string_view text;
+    NoteTone tone = NoteTone::Info;
+    std::u16string_view action; // a link after the text (LOAD_CALENDAR_LABEL); empty: none
+};
+
 // What the main window's header paint reads.
 struct HeaderState {
     ContentEdges edges;
@@ -19,7 +34,7 @@ struct HeaderState {
     const FrameList* printFrames = nullptr; // 0 normal, 1 hovered
     const FrameList* tabFrames = nullptr;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     std::optional<YearRange> years;         // none without a document
-    std::u16string_view note;               // grey, between the print button and the logo; empty: nothing
+    HeaderNote note;                        // between the print button and the logo; empty: nothing
 };
 
 // What the paint laid out, for the mouse handlers. Without a document there is no selector: the window
@@ -32,6 +47,7 @@ struct PaintedHeader {
 inline constexpr std::u16string_view PRINT_LABEL = u"Распечатать";
 inline constexpr std::u16string_view TAB_CALENDAR_LABEL = u"Календарь";
 inline constexpr std::u16string_view TAB_HOURS_LABEL = u"Дни и часы";
+inline constexpr std::u16string_view LOAD_CALENDAR_LABEL = u"Загрузить календарь…";
 
 // The header over the skin's picture: tool band, logo, print button, content box, tabs and year selector,
 // in that order, the active tab after the inactive one.

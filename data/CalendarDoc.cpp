@@ -4,6 +4,7 @@
 #include "HolidayFile.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
+#include "StatutoryHolidays.h"
 #include "TextDecoding.h"
 #include "YearText.h"
 
@@ -165,6 +166,15 @@ void CCalendarDoc::SetYear(int year) {
             month.m_offDays.push_back(ref);
         if (it->shortened)
             month.m_shortDays.push_back(ref);
+    }
+
+    // Without the year's decree the public holidays are still sure: shown as awaited, counted as before.
+    for (CCalendarMonth& month : m_months) {
+        for (int day = 1; day <= month.m_daysInMonth; ++day) {
+            if (AwaitsDecree(m_days, {year, month.m_month, day}))
+                month.m_awaitedDays.push_back(
+                    {static_cast<std::uint16_t>(year), month.m_month, static_cast<std::uint16_t>(day)});
+        }
     }
 
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row)

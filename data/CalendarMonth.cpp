@@ -33,6 +33,7 @@ bool CCalendarMonth::SetMonth(int month, int year) {
     m_offDays.clear();
     m_workDays.clear();
     m_shortDays.clear();
+    m_awaitedDays.clear();
     return true;
 }
 
@@ -51,6 +52,10 @@ bool CCalendarMonth::IsDayOff(int column, int day) const {
 
 bool CCalendarMonth::IsShortDay(int day) const {
     return Holds(m_shortDays, day);
+}
+
+bool CCalendarMonth::AwaitsDecree(int day) const {
+    return Holds(m_awaitedDays, day);
 }
 
 void CCalendarMonth::ComputeTotals(CalendarTotals& totals) const {

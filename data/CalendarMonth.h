@@ -32,6 +32,9 @@ public:
     [[nodiscard]] bool IsDayOff(int column, int day) const;
     // Does not look at the weekday: callers ask it only for days that are not days off.
     [[nodiscard]] bool IsShortDay(int day) const;
+    // A public holiday of a year the holiday file has no data for: sure to be a holiday, though its
+    // decree is still to come and the counts keep it as the weekday it is.
+    [[nodiscard]] bool AwaitsDecree(int day) const;
     void ComputeTotals(CalendarTotals& totals) const;
 
     // Grid column of day `day` of this month.
@@ -52,6 +55,7 @@ public:
     std::vector<DayRef> m_offDays;           // days off on working weekdays
     std::vector<DayRef> m_workDays;          // working days on regular days off
     std::vector<DayRef> m_shortDays;         // shortened working days
+    std::vector<DayRef> m_awaitedDays;       // public holidays of a year without data
 
 private:
     [[nodiscard]] bool Holds(const std::vector<DayRef>& list, int day) const;

@@ -6,6 +6,7 @@
 #include "data/HolidayDataWarning.h"
 #include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
+#include "data/WorkWeek.h"
 #include "data/YearText.h"
 #include "graphics/CellDrawing.h"
 #include "graphics/CellFont.h"
@@ -94,6 +95,18 @@ std::u16string HolidayDataNote(const CCalendarDoc& doc) {
     return DecodeUtf8(HolidayDataWarning(doc));
 }
 
+std::u16string ScheduleHoursNote(const CCalendarDoc& doc) {
+    const std::string warning = ScheduleHoursWarning(doc.Days().Weekend());
+    return DecodeUtf8(warning);
+}
+
+std::u16string PaperNote(const CCalendarDoc& doc) {
+    std::u16string note = HolidayDataNote(doc);
+    if (const std::u16string schedule = ScheduleHoursNote(doc); !schedule.empty())
+        note += (note.empty() ? u"" : u" · ") + schedule;
+    return note;
+}
+
 std::u16string FooterText() {
     return u"Сформирован в программе Tarvelo: " + Ascii(TARVELO_WEBSITE);
 }
@@ -133,7 +146,7 @@ void CalendarPagePainter::MarkShortDays(bool mark) {
 void CalendarPagePainter::PaintPaper(Graphics& graphics, const CCalendarDoc& doc,
                                      const PrinterMetrics& printer, PaperLegend legend) {
     MonthColorTable colors = MONTH_COLORS;
-    IntRect page = SetUpPrintPage(graphics, printer, colors, PrintTitle(doc), HolidayDataNote(doc));
+    IntRect page = SetUpPrintPage(graphics, printer, colors, PrintTitle(doc), PaperNote(doc));
     MarkShortDays(legend == PaperLegend::With);
     if (legend == PaperLegend::With) {
         const PaperFrame frame = PaperFrameOf(printer);

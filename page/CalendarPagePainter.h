@@ -73,3 +73,8 @@ private:
 // The note of HolidayDataWarning for the shown year, on screen and on paper: no file found, the file
 // unreadable and why, or no record of the year; nothing when the file knows the year.
 [[nodiscard]] std::u16string HolidayDataNote(const CCalendarDoc& doc);
+// That the hours are the schedule's, not the legal norm, when the weekly days off are not Saturday and
+// Sunday; empty for the five-day week.
+[[nodiscard]] std::u16string ScheduleHoursNote(const CCalendarDoc& doc);
+// What the printed page says under its title: both notes above, one after the other.
+[[nodiscard]] std::u16string PaperNote(const CCalendarDoc& doc);

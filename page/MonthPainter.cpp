@@ -2,6 +2,7 @@
 
 #include "graphics/CellDrawing.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,6 +36,35 @@ void DrawMarkedDay(Graphics& graphics, const RectF& cell, const CellStyle& marke
     }
     DrawCell(graphics, cell, marked);
     DrawCellText(graphics, cell, workday, text, fallback);
+}
+
+// Thin diagonal strokes over a public holiday that awaits its year's decree: neither a working day's
+// plain cell nor a day off's colour, and the digits stay readable over them.
+void DrawAwaitedHatch(Graphics& graphics, const RectF& cell) {
+    constexpr ARGB HATCH_COLOR = 0xB0D04040;
+    constexpr int STROKES = 4;
+    const Pen pen{HATCH_COLOR, std::max(1.0F, cell.Height / 16)};
+    const float step = (cell.Width + cell.Height) / (STROKES + 1);
+    // Strokes rise to the right: from (X + d, bottom) by (t, -t), clipped to the cell.
+    for (int k = 1; k <= STROKES; ++k) {
+        const float d = static_cast<float>(k) * step - cell.Height;
+        const float from = std::max(0.0F, -d);
+        const float to = std::min(cell.Height, cell.Width - d);
+        if (to <= from)
+            continue;
+        const float bottom = cell.Y + cell.Height;
+        graphics.DrawLine(pen, cell.X + d + from, bottom - from, cell.X + d + to, bottom - to);
+    }
+    // And an outline just inside the cell, so that the day reads as marked even where strokes are thin.
+    const float inset = pen.width;
+    const float left = cell.X + inset;
+    const float top = cell.Y + inset;
+    const float right = cell.X + cell.Width - inset;
+    const float bottom = cell.Y + cell.Height - inset;
+    graphics.DrawLine(pen, left, top, right, top);
+    graphics.DrawLine(pen, right, top, right, bottom);
+    graphics.DrawLine(pen, right, bottom, left, bottom);
+    graphics.DrawLine(pen, left, bottom, left, top);
 }
 
 } // namespace
@@ -94,7 +124,12 @@ void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& mont
                 DrawCellEx(graphics, cell, neighbour, text, fallback);
             continue;
         }
-        if (month.IsDayOff(column, day))
+        if (month.AwaitsDecree(day)) {
+            const CellStyle& style = month.IsDayOff(column, day) && dayOff.HasFont() ? dayOff : workday;
+            DrawCell(graphics, cell, month.IsDayOff(column, day) ? dayOff : workday);
+            DrawAwaitedHatch(graphics, cell);
+            DrawCellText(graphics, cell, style, text, fallback);
+        } else if (month.IsDayOff(column, day))
             DrawMarkedDay(graphics, cell, dayOff, workday, text, fallback);
         else if (month.IsShortDay(day) && styles.m_markShortDays)
             DrawMarkedDay(graphics, cell, shortDay, workday, std::u16string{digits[0], digits[1], u'*'},

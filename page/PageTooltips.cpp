@@ -77,6 +77,11 @@ std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
         if (!restated)
             text.append(Concat({u"\n", note.text}));
     }
+    if (month.AwaitsDecree(day))
+        text.append(month.IsDayOff(month.ColumnOf(day), day)
+                        ? u"\nпраздник по ст. 112 ТК РФ: ожидается постановление о переносах на этот год"
+                        : u"\nпраздник по ст. 112 ТК РФ: ожидается постановление о переносах на этот год; "
+                          u"пока посчитан как рабочий день");
     return text;
 }
 

@@ -3,13 +3,18 @@
 #include "PagePrinting.h"
 #include "PrintFailure.h"
 #include "data/CalendarDoc.h"
+#include "data/LocalDate.h"
 #include "graphics/qt/QtGraphics.h"
 #include "page/PageHitTest.h"
+#include "page/PageLayout.h"
 #include "page/PageTooltips.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -23,7 +28,21 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int WEEK = 7;
+const QColor RING_COLOR(0x1C, 0x5B, 0xB8); // as the header's focus ring
+
+QRectF ToQRectF(const RectF& r) {
+    return {r.X, r.Y, r.Width, r.Height};
+}
+
+// The same month and day in `year`; 29 February becomes the 28th in a common year.
+CivilDate InYear(const CivilDate& date, int year) {
+    return {year, date.month, std::min(date.day, DaysInMonth(year, date.month))};
+}
 
 const QString LEGEND_CHOICE = QStringLiteral("Легенда и список праздников");
 const QString MARK_CHOICE = QStringLiteral("Отмечать сокращённые дни звёздочкой");
@@ -51,6 +70,9 @@ CCalendarView::CCalendarView(QWidget* parent)
     // The hosting window's picture shows through wherever the page draws nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    // The days and the table's rows are reached by Tab and by a click; the main window places the view
+    // in its Tab order after the years.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CCalendarView::~CCalendarView() {
@@ -74,6 +96,12 @@ void CCalendarView::OnInitialUpdate() {
 }
 
 void CCalendarView::OnDocumentUpdate() {
+    // Another year shown: the keyboard stays on the same day of it.
+    if (m_doc != nullptr && m_cursor && m_cursor->year != m_doc->m_year) {
+        m_cursor = InYear(*m_cursor, m_doc->m_year);
+        if (hasFocus())
+            NotifyCursor();
+    }
     update();
 }
 
@@ -84,15 +112,54 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
     QtGraphics graphics(painter, ScreenUnitsPerInch(*this));
     m_page.PaintScreen(graphics, *m_doc, IntRect{0, 0, width(), height()}, m_doc->ShownMode());
     PaintSelection(painter);
+    PaintCursor(painter);
+    if (m_dropHighlight) {
+        // The whole view as the target: a light wash and a frame in the selection's blue.
+        painter.fillRect(rect(), QColor(40, 110, 220, 40));
+        painter.setPen(QPen(QColor(40, 110, 220, 200), 3));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+void CCalendarView::PaintCursor(QPainter& painter) const {
+    if (!m_cursorShown || !hasFocus())
+        return;
+    const IntRect page{0, 0, width(), height()};
+    RectF cell;
+    if (m_doc->ShownMode() == DISPLAY_CALENDAR && m_cursor && m_cursor->year == m_doc->m_year)
+        cell = DayRect(*m_doc, page, m_cursor->month - 1, m_cursor->day);
+    else if (m_doc->ShownMode() == DISPLAY_HOURS && m_rowCursor >= 0)
+        cell = LayoutHoursTable(page, false).Row(m_rowCursor);
+    if (cell.Width <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(RING_COLOR, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(ToQRectF(cell).adjusted(-1, -1, 1, 1), 3, 3);
+    painter.restore();
+}
+
+void CCalendarView::SetDropHighlight(bool on) {
+    if (m_dropHighlight == on)
+        return;
+    m_dropHighlight = on;
+    update();
 }
 
 void CCalendarView::PaintSelection(QPainter& painter) const {
-    if (!m_selection || m_doc->ShownMode() != DISPLAY_CALENDAR)
-        return;
     // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
     const QColor tint(40, 110, 220, 70);
     const QColor edge(40, 110, 220, 170);
     const IntRect page{0, 0, width(), height()};
+    if (m_rowSelection && m_doc->ShownMode() == DISPLAY_HOURS) {
+        const TableLayout table = LayoutHoursTable(page, false);
+        for (int row = m_rowSelection->first; row <= m_rowSelection->last; ++row)
+            painter.fillRect(ToQRectF(table.Row(row)), tint);
+        return;
+    }
+    if (!m_selection || m_doc->ShownMode() != DISPLAY_CALENDAR)
+        return;
     for (int m = 0; m < 12; ++m) {
         const CCalendarMonth& month = m_doc->m_months[static_cast<std::size_t>(m)];
         for (int day = 1; day <= month.m_daysInMonth; ++day) {
@@ -118,6 +185,14 @@ std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
     return CivilDate{m_doc->m_year, hit->monthIndex + 1, hit->day};
 }
 
+int CCalendarView::RowAt(const QPoint& point) const {
+    if (m_doc == nullptr || m_doc->ShownMode() != DISPLAY_HOURS)
+        return -1;
+    const auto hit = HitTestPage(*m_doc, IntRect{0, 0, width(), height()}, static_cast<float>(point.x()),
+                                 static_cast<float>(point.y()));
+    return hit ? hit->tableRow : -1;
+}
+
 void CCalendarView::Select(const CivilDate& anchor, const CivilDate& end) {
     m_anchor = anchor;
     const DateRange range = anchor < end ? DateRange{anchor, end} : DateRange{end, anchor};
@@ -128,24 +203,180 @@ void CCalendarView::Select(const CivilDate& anchor, const CivilDate& end) {
     emit selectionChanged();
 }
 
+void CCalendarView::SelectRows(int anchor, int end) {
+    m_rowAnchor = anchor;
+    const RowRange rows{std::min(anchor, end), std::max(anchor, end)};
+    if (m_rowSelection == rows)
+        return;
+    m_rowSelection = rows;
+    update();
+    emit selectionChanged();
+}
+
 bool CCalendarView::ClearSelection() {
     m_dragging = false;
-    if (!m_selection)
+    if (!m_selection && !m_rowSelection)
         return false;
     m_selection.reset();
+    m_rowSelection.reset();
     update();
     emit selectionChanged();
     return true;
 }
 
+int CCalendarView::CursorItem() const {
+    if (m_doc == nullptr)
+        return -1;
+    if (m_doc->ShownMode() == DISPLAY_HOURS)
+        return m_rowCursor;
+    if (!m_cursor || m_cursor->year != m_doc->m_year)
+        return -1;
+    return DayNumberOf(*m_cursor) - DayNumberOf({m_doc->m_year, 1, 1});
+}
+
+void CCalendarView::NotifyCursor() {
+    update();
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+    const int item = CursorItem();
+    if (view == nullptr || item < 0)
+        return;
+    if (QAccessibleInterface* child = view->child(item)) {
+        QAccessibleEvent focus(child, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void CCalendarView::MoveCursor(const CivilDate& date) {
+    const int year = m_doc->m_year;
+    // The cursor stays in the shown year; PageUp and PageDown change the year.
+    CivilDate target = date;
+    if (target.year < year)
+        target = {year, 1, 1};
+    else if (target.year > year)
+        target = {year, 12, 31};
+    m_cursor = target;
+    NotifyCursor();
+}
+
+void CCalendarView::MoveRowCursor(int row) {
+    m_rowCursor = std::clamp(row, 0, TOTALS_ROW_COUNT - 1);
+    NotifyCursor();
+}
+
+bool CCalendarView::CursorKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool calendar = m_doc->ShownMode() == DISPLAY_CALENDAR;
+    if (mods == Qt::ControlModifier && event.key() == Qt::Key_A) {
+        if (calendar)
+            Select({m_doc->m_year, 1, 1}, {m_doc->m_year, 12, 31});
+        else
+            SelectRows(0, TOTALS_ROW_COUNT - 1);
+        return true;
+    }
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+        return false;
+    const bool extend = mods == Qt::ShiftModifier;
+    int step = 0;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        step = calendar ? -1 : 0;
+        break;
+    case Qt::Key_Right:
+        step = calendar ? 1 : 0;
+        break;
+    case Qt::Key_Up:
+        step = calendar ? -WEEK : -1;
+        break;
+    case Qt::Key_Down:
+        step = calendar ? WEEK : 1;
+        break;
+    case Qt::Key_Space:
+        if (extend)
+            return false;
+        // The day (or row) under the cursor alone.
+        if (calendar && m_cursor)
+            Select(*m_cursor, *m_cursor);
+        else if (!calendar && m_rowCursor >= 0)
+            SelectRows(m_rowCursor, m_rowCursor);
+        return true;
+    default:
+        return false;
+    }
+    if (step == 0)
+        return false;
+    if (calendar) {
+        const CivilDate from = m_cursor.value_or(CivilDate{m_doc->m_year, 1, 1});
+        MoveCursor(AddDays(from, step));
+        if (extend)
+            Select(m_selection ? m_anchor : from, *m_cursor);
+    } else {
+        const int from = std::max(m_rowCursor, 0);
+        MoveRowCursor(from + step);
+        if (extend)
+            SelectRows(m_rowSelection ? m_rowAnchor : from, m_rowCursor);
+    }
+    return true;
+}
+
+void CCalendarView::keyPressEvent(QKeyEvent* event) {
+    if (m_doc == nullptr || !CursorKey(*event)) {
+        // Left to the main window: Escape, Ctrl+C, the years, the modes.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_cursorShown = true;
+    update();
+    event->accept();
+}
+
+void CCalendarView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (m_doc == nullptr)
+        return;
+    // The keyboard starts where the user's eye is: the selection, today, or the year's first day.
+    if (!m_cursor || m_cursor->year != m_doc->m_year) {
+        if (m_selection && m_selection->from.year == m_doc->m_year)
+            m_cursor = m_selection->from;
+        else if (const LocalDate today = CurrentLocalDate(); today.year == m_doc->m_year)
+            m_cursor = CivilDate{today.year, today.month, today.day};
+        else
+            m_cursor = CivilDate{m_doc->m_year, 1, 1};
+    }
+    if (m_rowCursor < 0)
+        m_rowCursor = m_rowSelection ? m_rowSelection->first : 0;
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::OtherFocusReason)
+        m_cursorShown = true;
+    NotifyCursor();
+}
+
+void CCalendarView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 // A press on a day is the view's own: it selects, and never reaches the window, which would move.
 void CCalendarView::mousePressEvent(QMouseEvent* event) {
+    m_cursorShown = false;
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    if (const int row = event->button() == Qt::LeftButton ? RowAt(event->position().toPoint()) : -1;
+        row >= 0) {
+        m_rowCursor = row;
+        SelectRows(shift && m_rowSelection ? m_rowAnchor : row, row);
+        event->accept();
+        return;
+    }
     const auto day = event->button() == Qt::LeftButton ? DayAt(event->position().toPoint()) : std::nullopt;
     if (!day) {
+        update();
         QWidget::mousePressEvent(event);
         return;
     }
-    const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0 && m_selection;
+    const bool extend = shift && m_selection;
+    m_cursor = day;
     Select(extend ? m_anchor : *day, *day);
     m_dragging = true;
     event->accept();
@@ -156,8 +387,10 @@ void CCalendarView::mouseMoveEvent(QMouseEvent* event) {
         QWidget::mouseMoveEvent(event);
         return;
     }
-    if (const auto day = DayAt(event->position().toPoint()))
+    if (const auto day = DayAt(event->position().toPoint())) {
+        m_cursor = day;
         Select(m_anchor, *day);
+    }
     event->accept();
 }
 

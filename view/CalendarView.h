@@ -48,10 +48,27 @@ public:
     void SetPrintLegend(bool on);
     void SetMarkShortDays(bool on);
 
-    // The days selected with the mouse in calendar mode, if any; they may lie in another year than the shown.
+    // The days selected with the mouse or the keyboard in calendar mode, if any; they may lie in another
+    // year than the shown.
     [[nodiscard]] const std::optional<DateRange>& Selection() const { return m_selection; }
-    // False when nothing was selected.
+    // The rows of the days-and-hours table selected, first and last as TotalsRow indices.
+    struct RowRange {
+        int first = 0;
+        int last = 0;
+        friend bool operator==(const RowRange&, const RowRange&) = default;
+    };
+    [[nodiscard]] const std::optional<RowRange>& RowSelection() const { return m_rowSelection; }
+    // Lets go of the days and the rows; false when nothing was selected.
     bool ClearSelection();
+
+    // Where the keyboard is: a day of the shown year in calendar mode, a row in the table; none before
+    // the view first takes the focus.
+    [[nodiscard]] const std::optional<CivilDate>& DayCursor() const { return m_cursor; }
+    [[nodiscard]] int RowCursor() const { return m_rowCursor; }
+    // The accessible child the keyboard is on: the day's index in the year or the row; -1 for none.
+    [[nodiscard]] int CursorItem() const;
+    // A file dragged over the window: the view shows that it will take it.
+    void SetDropHighlight(bool on);
 
     // The tooltip text for a point of the view; empty where nothing is explained.
     [[nodiscard]] QString TooltipAt(const QPoint& point) const;
@@ -64,6 +81,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -71,8 +91,18 @@ private:
     void OnInitialUpdate();
     // The day of the shown year under a point of the calendar, if any.
     [[nodiscard]] std::optional<CivilDate> DayAt(const QPoint& point) const;
+    // The table row under a point in days-and-hours mode; -1 for none.
+    [[nodiscard]] int RowAt(const QPoint& point) const;
     void Select(const CivilDate& anchor, const CivilDate& end);
+    void SelectRows(int anchor, int end);
     void PaintSelection(QPainter& painter) const;
+    void PaintCursor(QPainter& painter) const;
+    // The arrows, Shift+arrows, Space and Ctrl+A; false for any other key.
+    bool CursorKey(const QKeyEvent& event);
+    // Puts the cursor on `date` (kept within the shown year) and tells assistive technology.
+    void MoveCursor(const CivilDate& date);
+    void MoveRowCursor(int row);
+    void NotifyCursor();
 
     QtFontFactory m_fonts;
     CalendarPagePainter m_page;
@@ -81,4 +111,11 @@ private:
     std::optional<DateRange> m_selection;
     CivilDate m_anchor;      // where the selection began: a drag or a Shift+click extends from here
     bool m_dragging = false; // the left button went down on a day and is still down
+    std::optional<RowRange> m_rowSelection;
+    int m_rowAnchor = 0;
+    std::optional<CivilDate> m_cursor;
+    int m_rowCursor = -1;
+    // The ring shows while the keyboard drives; a click hides it until the next key.
+    bool m_cursorShown = false;
+    bool m_dropHighlight = false;
 };

@@ -65,12 +65,7 @@ public:
     [[nodiscard]] QAccessible::Role role() const override {
         return m_kind == ITEM_DAY ? QAccessible::Cell : QAccessible::Row;
     }
-    [[nodiscard]] QAccessible::State state() const override {
-        QAccessible::State state;
-        state.readOnly = true;
-        state.invisible = !isValid();
-        return state;
-    }
+    [[nodiscard]] QAccessible::State state() const override;
 
 private:
     [[nodiscard]] const CCalendarDoc* Doc() const {
@@ -119,6 +114,13 @@ public:
         }
         return -1;
     }
+    // The day or row the keyboard is on while the view has the focus.
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        if (!View()->hasFocus())
+            return nullptr;
+        const int item = View()->CursorItem();
+        return item >= 0 ? child(item) : nullptr;
+    }
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
         const CCalendarDoc* doc = View()->Document();
         if (doc == nullptr)
@@ -149,6 +151,29 @@ bool PageItemAccessible::isValid() const {
     if (m_kind == ITEM_ROW)
         return doc->ShownMode() == DISPLAY_HOURS && m_index < TOTALS_ROW_COUNT;
     return doc->ShownMode() == DISPLAY_CALENDAR && m_index < DaysInYear(*doc);
+}
+
+QAccessible::State PageItemAccessible::state() const {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !isValid();
+    if (!isValid())
+        return state;
+    const auto* view = static_cast<const CCalendarView*>(Owner());
+    const CCalendarDoc& doc = *Doc();
+    state.focusable = true;
+    state.selectable = true;
+    state.focused = view->hasFocus() && view->CursorItem() == m_index;
+    if (m_kind == ITEM_ROW) {
+        const auto& rows = view->RowSelection();
+        state.selected = rows && rows->first <= m_index && m_index <= rows->last;
+        return state;
+    }
+    const auto& days = view->Selection();
+    const auto day = DayOfYear(doc, m_index);
+    const CivilDate date{doc.m_year, day->first + 1, day->second};
+    state.selected = days && !(date < days->from) && !(days->to < date);
+    return state;
 }
 
 QString PageItemAccessible::text(QAccessible::Text t) const {

@@ -6,6 +6,8 @@
 #include "app/HeaderPainter.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodSummary.h"
+#include "data/TableCopy.h"
+#include "data/WorkWeek.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
@@ -17,11 +19,14 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -38,6 +43,9 @@ constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
 constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
 constexpr std::uint32_t EDGE_WIDTH = 1;
 constexpr int REGION_LABEL_GAP = 6;
+constexpr int COPIED_NOTE_MS = 1500;
+constexpr std::u16string_view DROP_NOTE =
+    u"Отпустите файл, чтобы загрузить из него производственный календарь";
 
 QIcon AppIcon() {
     QIcon icon;
@@ -80,6 +88,11 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     m_regionLabel.setBuddy(&m_regionChooser);
     // The window, not the drop-down (the first child that takes Tab), has the focus when it is first shown.
     setFocus(Qt::OtherFocusReason);
+    m_flashTimer.setSingleShot(true);
+    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
+        m_flash.clear();
+        update();
+    });
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -106,8 +119,15 @@ void CCalendarDlg::OnInitDialog() {
     m_iconPending = true;
     m_frame.InitialUpdateFrame(m_pDoc.get());
     if (CCalendarView* view = m_frame.GetActiveView())
-        connect(view, &CCalendarView::selectionChanged, this, [this] { update(); });
+        connect(view, &CCalendarView::selectionChanged, this, [this] {
+            // A moment's message gives way to what the user does next.
+            m_flash.clear();
+            m_flashTimer.stop();
+            update();
+        });
     PlaceFrame();
+    // The window, not the view, has the focus when it first shows: the first Tab reaches the first tab.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void CCalendarDlg::PlaceFrame() {
@@ -141,15 +161,13 @@ void CCalendarDlg::paintEvent(QPaintEvent* event) {
 
 void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
     HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
-    std::u16string note;
-    if (m_pDoc) {
+    const BandNote note = CurrentNote();
+    if (m_pDoc)
         state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
-        // The selected days' figures while there are any; else honest about a year the holiday file
-        // knows nothing of: only the weekly days off count.
-        note = SelectionNote();
-        if (note.empty())
-            note = HolidayDataNote(*m_pDoc);
-        state.note = note;
+    state.note = HeaderNote(note.text, note.tone, note.offersImport ? LOAD_CALENDAR_LABEL : u"");
+    if (note.text != m_paintedNote) {
+        m_paintedNote = note.text;
+        NotifyNoteChange(*this);
     }
     PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
     m_layout = painted.layout;
@@ -159,12 +177,54 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
         DrawFocusRing(graphics, ElementRect(*m_focus, m_focusYear));
 }
 
+CCalendarDlg::BandNote CCalendarDlg::CurrentNote() const {
+    if (m_dragHover)
+        return {std::u16string(DROP_NOTE), NoteTone::Info, false};
+    if (!m_flash.empty())
+        return {m_flash, NoteTone::Info, false};
+    if (!m_pDoc)
+        return {};
+    if (std::u16string selection = SelectionNote(); !selection.empty())
+        return {std::move(selection), NoteTone::Info, false};
+    // Honest about what the figures rest on: a year the holiday file knows nothing of counts only the
+    // weekly days off, and a week other than the five-day one gives a schedule's hours.
+    BandNote note{HolidayDataNote(*m_pDoc), NoteTone::Problem, false};
+    note.offersImport = !note.text.empty();
+    if (const std::u16string schedule = ScheduleHoursNote(*m_pDoc); !schedule.empty())
+        note.text += (note.text.empty() ? u"" : u" · ") + schedule;
+    if (note.text.empty())
+        return {};
+    return note;
+}
+
 std::u16string CCalendarDlg::SelectionNote() const {
     const CCalendarView* view = m_frame.GetActiveView();
-    if (!m_pDoc || view == nullptr || !view->Selection())
+    if (!m_pDoc || view == nullptr || !view->Selection() || m_displayMode != DISPLAY_CALENDAR)
         return {};
     const DateRange& range = *view->Selection();
-    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range));
+    const HoursBasis basis =
+        FollowsFiveDayWeek(m_pDoc->Days().Weekend()) ? HoursBasis::LegalNorm : HoursBasis::Schedule;
+    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range), basis);
+}
+
+void CCalendarDlg::Flash(std::u16string text, int milliseconds) {
+    m_flash = std::move(text);
+    m_flashTimer.start(milliseconds);
+    update();
+}
+
+void CCalendarDlg::CopyTable() {
+    const CCalendarView* view = m_frame.GetActiveView();
+    const auto rows = view != nullptr && view->RowSelection()
+                          ? *view->RowSelection()
+                          : CCalendarView::RowRange{0, TOTALS_ROW_COUNT - 1};
+    // The spreadsheet reads numbers by its locale: a decimal comma where the user's locale has one.
+    const char decimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    const TableCopy copy = CopyTotalsRows(m_pDoc->m_totals, m_pDoc->m_year, rows.first, rows.last, decimal);
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(QString::fromStdString(copy.text));
+    mime->setHtml(QString::fromStdString(copy.html));
+    QGuiApplication::clipboard()->setMimeData(mime.release());
 }
 
 void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
@@ -187,10 +247,15 @@ bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
     if (view == nullptr)
         return false;
     if (event.matches(QKeySequence::Copy)) {
-        const std::u16string note = SelectionNote();
-        if (note.empty())
-            return false;
-        QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
+        if (m_pDoc && m_displayMode == DISPLAY_HOURS) {
+            CopyTable();
+        } else {
+            const std::u16string note = SelectionNote();
+            if (note.empty())
+                return false;
+            QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
+        }
+        Flash(u"Скопировано", COPIED_NOTE_MS);
         return true;
     }
     // The first Escape lets go of the selection, the next one closes the window as always.
@@ -217,6 +282,11 @@ void CCalendarDlg::SelectYear(int year) {
     if (year == m_pDoc->m_year)
         return;
     m_pDoc->SetYear(year);
+    // A ring on the years follows the shown year, whatever key or click changed it.
+    if (m_focus == HeaderElement::Years && ElementRect(HeaderElement::Years, year).Width > 0) {
+        m_focusYear = year;
+        NotifyFocus();
+    }
     update();
 }
 
@@ -241,6 +311,9 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
         return true;
     case WindowCommand::ToggleMaximize:
         ToggleMaximize();
+        return true;
+    case WindowCommand::LoadCalendar:
+        LoadCalendar();
         return true;
     case WindowCommand::None:
         break;
@@ -277,16 +350,48 @@ void CCalendarDlg::wheelEvent(QWheelEvent* event) {
 }
 
 void CCalendarDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedFile(event->mimeData()))
-        event->acceptProposedAction();
+    if (!m_pDoc || !DroppedFile(event->mimeData()))
+        return;
+    event->acceptProposedAction();
+    SetDragHover(true);
+}
+
+void CCalendarDlg::dragLeaveEvent(QDragLeaveEvent* event) {
+    SetDragHover(false);
+    CPNGWindow<QDialog>::dragLeaveEvent(event);
+}
+
+void CCalendarDlg::SetDragHover(bool on) {
+    if (m_dragHover == on)
+        return;
+    m_dragHover = on;
+    if (CCalendarView* view = m_frame.GetActiveView())
+        view->SetDropHighlight(on);
+    update();
 }
 
 void CCalendarDlg::dropEvent(QDropEvent* event) {
+    SetDragHover(false);
     const auto file = DroppedFile(event->mimeData());
-    if (!file)
+    if (!file || !m_pDoc)
         return;
     event->acceptProposedAction();
-    if (ImportDroppedFile(*file, *m_pDoc, MessageBoxPrompts(this))) {
+    ImportFile(*file);
+}
+
+void CCalendarDlg::LoadCalendar() {
+    if (!m_pDoc)
+        return;
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Загрузить производственный календарь"), QString(),
+        QStringLiteral("Производственный календарь (*.xml *.csv);;Все файлы (*)"));
+    if (file.isEmpty())
+        return;
+    ImportFile(std::filesystem::path(file.toStdString()));
+}
+
+void CCalendarDlg::ImportFile(const std::filesystem::path& file) {
+    if (ImportDroppedFile(file, *m_pDoc, MessageBoxPrompts(this))) {
         FollowHolidayFile();
         update();
     }
@@ -323,6 +428,9 @@ void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
         return;
     case HeaderClickAction::OpenWebSite:
         Activate(HeaderElement::Logo);
+        return;
+    case HeaderClickAction::LoadCalendar:
+        Activate(HeaderElement::LoadCalendar);
         return;
     case HeaderClickAction::Nothing:
         return;
@@ -381,6 +489,8 @@ RectF CCalendarDlg::ElementRect(HeaderElement element, std::int32_t year) const 
         return m_layout.print;
     case HeaderElement::Region:
         return m_layout.region;
+    case HeaderElement::LoadCalendar:
+        return m_layout.noteAction;
     case HeaderElement::Logo:
         return m_layout.link;
     case HeaderElement::Minimize:
@@ -413,6 +523,9 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
     case HeaderElement::Region:
         m_regionChooser.setFocus(Qt::OtherFocusReason);
         m_regionChooser.showPopup();
+        return;
+    case HeaderElement::LoadCalendar:
+        LoadCalendar();
         return;
     case HeaderElement::Logo:
         QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
@@ -448,22 +561,48 @@ void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
     NotifyFocus();
 }
 
+HeaderElement CCalendarDlg::NextShownElement(HeaderElement element, bool next) const {
+    for (std::size_t k = 0; k < HEADER_TAB_ORDER.size(); ++k) {
+        element = NextHeaderElement(element, next);
+        // Without a document there are no years to visit; the note's action only while it shows.
+        if (element == HeaderElement::Years && !m_pDoc)
+            continue;
+        if (element == HeaderElement::LoadCalendar && m_layout.noteAction.Width <= 0)
+            continue;
+        break;
+    }
+    return element;
+}
+
 bool CCalendarDlg::focusNextPrevChild(bool next) {
-    // Tab stays among the header's elements: the view below takes no focus. From the region drop-down,
-    // whose Tab arrives here, the walk goes on from its place.
+    // The header's elements in their order, with the view's days (or table rows) between the years and
+    // the print button. From the region drop-down, whose Tab arrives here, the walk goes on from its place.
     if (m_regionChooser.hasFocus())
         m_focus = HeaderElement::Region;
-    HeaderElement element = m_focus ? NextHeaderElement(*m_focus, next)
-                                    : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
-    // Without a document there are no years to visit.
-    if (element == HeaderElement::Years && !m_pDoc)
-        element = NextHeaderElement(element, next);
+    CCalendarView* view = m_pDoc ? m_frame.GetActiveView() : nullptr;
+    if (view != nullptr && view->hasFocus()) {
+        FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->m_year);
+        return true;
+    }
+    const bool intoView =
+        view != nullptr && m_focus && hasFocus() &&
+        (next ? *m_focus == HeaderElement::Years : NextShownElement(HeaderElement::Years, true) == *m_focus);
+    if (intoView) {
+        m_focus.reset();
+        view->setFocus(Qt::TabFocusReason);
+        update();
+        return true;
+    }
+    const HeaderElement element = m_focus ? NextShownElement(*m_focus, next)
+                                          : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
     FocusElement(element, m_pDoc ? m_pDoc->m_year : 0);
     return true;
 }
 
 bool CCalendarDlg::HandleFocusKey(const QKeyEvent& event) {
-    if (!m_focus || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
+    // Keys the focused view left unhandled come here too: they are not the header's.
+    if (!m_focus || !hasFocus() ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
         return false;
     switch (event.key()) {
     case Qt::Key_Return:

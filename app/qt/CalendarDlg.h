@@ -7,6 +7,7 @@
 #include "app/HeaderElement.h"
 #include "app/HeaderLayout.h"
 #include "app/HeaderMouse.h"
+#include "app/HeaderPainter.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
 #include "skin/qt/PNGWindow.h"
@@ -14,7 +15,9 @@
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +65,17 @@ public:
     // Gives the element keyboard focus with a visible ring, as Tab does.
     void FocusElement(HeaderElement element, std::int32_t year = 0);
 
+    // What the tool band says now: a moment's message, the selection's figures, or a problem with the
+    // figures (in the problem colour, with the import offered when holiday data is missing).
+    struct BandNote {
+        std::u16string text;
+        NoteTone tone = NoteTone::Info;
+        bool offersImport = false;
+    };
+    [[nodiscard]] BandNote CurrentNote() const;
+    // Ctrl+O and the note's action: a file dialog, then the same import as a dropped file.
+    void LoadCalendar();
+
 protected:
     void DrawContent(Graphics& graphics, const IntRect& content) override;
     void OnCloseButton() override;
@@ -72,6 +86,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -109,6 +124,16 @@ private:
     void SelectRegion(const std::optional<std::string>& code);
     // Puts the region drop-down in its place in the tool band.
     void PlaceRegionChooser();
+    // The days-and-hours table, its selected rows or all of them, as text and HTML cells.
+    void CopyTable();
+    // Says `text` in the tool band for `milliseconds`; then the band shows what it would have shown.
+    void Flash(std::u16string text, int milliseconds);
+    // Asks, imports `file` into the holiday file and says in the band what was loaded.
+    void ImportFile(const std::filesystem::path& file);
+    // Drags a file over the window, or stops doing so: the view and the band show the drop target.
+    void SetDragHover(bool on);
+    // The element after (or before) `element` in Tab order among those shown now.
+    [[nodiscard]] HeaderElement NextShownElement(HeaderElement element, bool next) const;
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
@@ -132,4 +157,9 @@ private:
     std::int32_t m_focusYear = 0;
     // The ring shows while the keyboard drives the focus; a click hides it until the next Tab.
     bool m_focusRingShown = false;
+    std::u16string m_flash;
+    QTimer m_flashTimer;
+    bool m_dragHover = false;
+    // The band's text as last painted, so that a screen reader hears of a change.
+    std::u16string m_paintedNote;
 };

@@ -11,14 +11,15 @@
 
 namespace {
 
-// The header's items: the two containers, their children and the single buttons.
-enum ItemKind { ITEM_TAB_LIST, ITEM_TAB, ITEM_YEAR_LIST, ITEM_YEAR, ITEM_BUTTON };
+// The header's items: the two containers, their children, the single buttons and the tool band's note.
+enum ItemKind { ITEM_TAB_LIST, ITEM_TAB, ITEM_YEAR_LIST, ITEM_YEAR, ITEM_BUTTON, ITEM_NOTE };
 
-// The window's own children before its child widgets, in Tab order.
-constexpr std::array<HeaderElement, 5> BUTTONS = {HeaderElement::Print, HeaderElement::Logo,
-                                                  HeaderElement::Minimize, HeaderElement::Maximize,
-                                                  HeaderElement::Close};
-constexpr int HEADER_CHILDREN = 2 + static_cast<int>(BUTTONS.size());
+// The window's own children before its child widgets, in Tab order; the note comes last.
+constexpr std::array<HeaderElement, 6> BUTTONS = {HeaderElement::Print,    HeaderElement::LoadCalendar,
+                                                  HeaderElement::Logo,     HeaderElement::Minimize,
+                                                  HeaderElement::Maximize, HeaderElement::Close};
+constexpr int NOTE_CHILD = 2 + static_cast<int>(BUTTONS.size());
+constexpr int HEADER_CHILDREN = NOTE_CHILD + 1;
 
 QRect ToQRect(const RectF& r) {
     return {static_cast<int>(r.X), static_cast<int>(r.Y), static_cast<int>(r.Width),
@@ -54,7 +55,7 @@ public:
     [[nodiscard]] QAccessible::Role role() const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
-        const bool acts = m_kind != ITEM_TAB_LIST && m_kind != ITEM_YEAR_LIST;
+        const bool acts = m_kind != ITEM_TAB_LIST && m_kind != ITEM_YEAR_LIST && m_kind != ITEM_NOTE;
         return type == QAccessible::ActionInterface && acts ? static_cast<QAccessibleActionInterface*>(this)
                                                             : nullptr;
     }
@@ -89,6 +90,8 @@ public:
             return Item(ITEM_TAB_LIST, 0);
         if (index == 1)
             return Item(ITEM_YEAR_LIST, 0);
+        if (index == NOTE_CHILD)
+            return Item(ITEM_NOTE, 0);
         if (index < HEADER_CHILDREN)
             return Item(ITEM_BUTTON, index - 2);
         return QAccessibleWidget::child(index - HEADER_CHILDREN);
@@ -172,6 +175,9 @@ HeaderElement HeaderItemAccessible::Element() const {
     case ITEM_YEAR_LIST:
     case ITEM_YEAR:
         return HeaderElement::Years;
+    case ITEM_NOTE:
+        // Beside its action, where there is one.
+        return HeaderElement::LoadCalendar;
     case ITEM_BUTTON:
         break;
     }
@@ -229,9 +235,11 @@ QString HeaderItemAccessible::text(QAccessible::Text t) const {
             return QString::number(Year());
         if (m_kind == ITEM_TAB_LIST)
             return QStringLiteral("Режим");
+        if (m_kind == ITEM_NOTE)
+            return QString::fromStdU16String(dialog->CurrentNote().text);
         return QString::fromStdU16String(std::u16string(HeaderElementName(element, dialog->IsMaximized())));
     case QAccessible::Accelerator:
-        if (m_kind == ITEM_TAB_LIST || m_kind == ITEM_YEAR_LIST)
+        if (m_kind == ITEM_TAB_LIST || m_kind == ITEM_YEAR_LIST || m_kind == ITEM_NOTE)
             return {};
         return QString::fromStdU16String(std::u16string(HeaderElementShortcut(element)));
     default:
@@ -253,6 +261,9 @@ QRect HeaderItemAccessible::rect() const {
         for (const RectF& cell : dialog->Years().rects)
             area = area.Width <= 0 ? cell : Union(area, cell);
         break;
+    case ITEM_NOTE:
+        area = dialog->Layout().band;
+        break;
     default:
         area = dialog->ElementRect(Element(), Year());
         break;
@@ -270,6 +281,8 @@ QAccessible::Role HeaderItemAccessible::role() const {
         return QAccessible::List;
     case ITEM_YEAR:
         return QAccessible::ListItem;
+    case ITEM_NOTE:
+        return QAccessible::StatusBar;
     case ITEM_BUTTON:
         break;
     }
@@ -285,6 +298,16 @@ QAccessible::State HeaderItemAccessible::state() const {
     }
     if (m_kind == ITEM_TAB_LIST || m_kind == ITEM_YEAR_LIST)
         return state;
+    if (m_kind == ITEM_NOTE) {
+        state.readOnly = true;
+        state.invisible = dialog->CurrentNote().text.empty();
+        return state;
+    }
+    // The note's action is there only while the note offers it.
+    if (m_kind == ITEM_BUTTON && dialog->ElementRect(Element()).Width <= 0) {
+        state.invisible = true;
+        return state;
+    }
     state.focusable = true;
     const auto focused = dialog->FocusedElement();
     state.focused = dialog->hasFocus() && focused == Element() &&
@@ -325,6 +348,16 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
 
 void InstallAccessibility() {
     QAccessible::installFactory(Factory);
+}
+
+void NotifyNoteChange(CCalendarDlg& dialog) {
+    if (!QAccessible::isActive())
+        return;
+    WindowAccessible* window = WindowOf(&dialog);
+    if (window == nullptr)
+        return;
+    QAccessibleEvent change(window->child(NOTE_CHILD), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&change);
 }
 
 QAccessibleInterface* HeaderAccessible(CCalendarDlg& dialog, HeaderElement element, std::int32_t year) {

@@ -26,6 +26,8 @@ WindowCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
             return WindowCommand::Print;
         return mods == (Qt::ControlModifier | Qt::ShiftModifier) ? WindowCommand::PrintPreview
                                                                  : WindowCommand::None;
+    case Qt::Key_O:
+        return ctrl ? WindowCommand::LoadCalendar : WindowCommand::None;
     case Qt::Key_F11:
         return none ? WindowCommand::ToggleMaximize : WindowCommand::None;
     default:

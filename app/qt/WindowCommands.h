@@ -11,6 +11,7 @@ enum class WindowCommand {
     SwitchMode,     // Ctrl+Tab
     Print,          // Ctrl+P: the print dialog
     PrintPreview,   // Ctrl+Shift+P
+    LoadCalendar,   // Ctrl+O: import a production-calendar file
     ToggleMaximize, // F11
 };
 

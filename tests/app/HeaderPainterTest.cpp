@@ -1,5 +1,6 @@
 #include "HeaderPainter.h"
 
+#include "HeaderMouse.h"
 #include "recording/FakeImages.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
@@ -194,26 +195,58 @@ TEST_F(HeaderPaint, YearsBelowAThousandArePaddedToFourCharacters) {
 
 namespace {
 
-// The no-data note: one grey line between the print button and the logo, and nothing without it.
-TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogo) {
+// The note: one line between the print button and the logo, grey for information, dark red for a problem
+// with the figures; an action stands right after it as a blue link the mouse can hit. Nothing without it.
+TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogoWithItsAction) {
     RecordingFonts fonts;
     RecordingGraphics graphics;
     HeaderState state{WINDOW, false, DISPLAY_CALENDAR, nullptr, nullptr, nullptr, YearRange{2031, 2010, 2026},
                       {}};
-    PaintHeader(graphics, fonts, state);
+    const PaintedHeader plain = PaintHeader(graphics, fonts, state);
+    EXPECT_EQ(plain.layout.noteAction.Width, 0);
     const auto without = graphics.Only<StringCall>();
-    state.note = u"Нет данных о праздниках на 2031 год: учтены только выходные";
-    graphics.Clear();
-    const PaintedHeader painted = PaintHeader(graphics, fonts, state);
-    const auto with = graphics.Only<StringCall>();
-    ASSERT_EQ(with.size(), without.size() + 1);
-    const auto note =
-        std::find_if(with.begin(), with.end(), [&](const StringCall& c) { return c.text == state.note; });
-    ASSERT_NE(note, with.end());
-    EXPECT_GT(note->layout.X, painted.layout.print.X + painted.layout.print.Width);
-    EXPECT_LT(note->layout.X + note->layout.Width, painted.layout.link.X);
-    EXPECT_EQ(note->brush.color, 0xFF8C8C8C);
-    EXPECT_EQ(note->format.flags, STRING_FORMAT_NO_WRAP);
+    const std::u16string_view text = u"Нет данных о праздниках на 2031 год: учтены только выходные";
+    const struct {
+        HeaderNote note;
+        ARGB color;
+        bool action;
+    } cases[] = {
+        {HeaderNote(text), 0xFF8C8C8C, false},
+        {HeaderNote(text, NoteTone::Problem), 0xFFB3261E, false},
+        {HeaderNote(text, NoteTone::Problem, LOAD_CALENDAR_LABEL), 0xFFB3261E, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        state.note = c.note;
+        graphics.Clear();
+        const PaintedHeader painted = PaintHeader(graphics, fonts, state);
+        const auto with = graphics.Only<StringCall>();
+        ASSERT_EQ(with.size(), without.size() + (c.action ? 2 : 1));
+        const auto note =
+            std::find_if(with.begin(), with.end(), [&](const StringCall& call) { return call.text == text; });
+        ASSERT_NE(note, with.end());
+        EXPECT_GT(note->layout.X, painted.layout.print.X + painted.layout.print.Width);
+        EXPECT_LT(note->layout.X + note->layout.Width, painted.layout.link.X);
+        EXPECT_EQ(note->brush.color, c.color);
+        EXPECT_EQ(note->format.flags, STRING_FORMAT_NO_WRAP);
+        const RectF& link = painted.layout.noteAction;
+        if (!c.action) {
+            EXPECT_EQ(link.Width, 0);
+            continue;
+        }
+        const auto action = std::find_if(with.begin(), with.end(), [](const StringCall& call) {
+            return call.text == LOAD_CALENDAR_LABEL;
+        });
+        ASSERT_NE(action, with.end());
+        EXPECT_EQ(action->brush.color, 0xFF1A5FB4);
+        EXPECT_GE(link.X, note->layout.X + note->layout.Width);
+        EXPECT_LT(link.X + link.Width, painted.layout.link.X);
+        const YearSelector years;
+        const HeaderHitState hit{painted.layout, years, DISPLAY_CALENDAR, 2031};
+        EXPECT_EQ(HitTestHeaderClick(hit, link.X + link.Width / 2, link.Y + link.Height / 2).action,
+                  HeaderClickAction::LoadCalendar);
+        EXPECT_EQ(TrackHeaderMove(hit, false, link.X + 2, link.Y + 2).cursor, HeaderCursor::Hand);
+    }
 }
 
 } // namespace

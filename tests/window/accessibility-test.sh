@@ -58,17 +58,17 @@ may=$(ask name "table row" "Май") || fail "no table row for May"
 [[ "$may" == *"40 ч в неделю: 19 рабочих дней × 8 ч − 1 ч = 151 ч"* ]] || fail "May reads: $may"
 pass "the tab's action shows the table, and the row of May reads its name and values"
 
-# --- Tab order, followed through the focus the screen reader is told of
-expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "push button: Распечатать"
-    "combo box: Российская Федерация" "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть"
-    "push button: Закрыть"
-    "page tab: Календарь")
+# --- Tab order, followed through the focus the screen reader is told of: the table's rows come between the
+# years and the print button (a row's name is long: its start is compared)
+expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "table row: Январь: 31 календарный день"
+    "push button: Распечатать" "combo box: Российская Федерация" "push button: Сайт программы" "push button: Свернуть"
+    "push button: Развернуть" "push button: Закрыть" "page tab: Календарь")
+focused_is() { [[ "$(ask focused)" == "$want"* ]]; }
 for want in "${expected[@]}"; do
     keys Tab
-    focused_is() { [ "$(ask focused)" = "$want" ]; }
     eventually focused_is || fail "Tab reached $(ask focused), expected $want"
 done
 keys shift+Tab
 want="push button: Закрыть"
 eventually focused_is || fail "Shift+Tab reached $(ask focused), expected $want"
-pass "Tab and Shift+Tab walk the tabs, the years, the print button, the region, the logo and the caption buttons"
+pass "Tab and Shift+Tab walk the tabs, the years, the table, the print button, the region, the logo and the caption buttons"

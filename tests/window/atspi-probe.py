@@ -4,7 +4,8 @@
     atspi-probe.py PID name ROLE PREFIX     prints the name of the first ROLE whose name starts with PREFIX
     atspi-probe.py PID states ROLE NAME     prints the states of the ROLE named NAME, one a line
     atspi-probe.py PID do ROLE NAME ACTION  runs the accessible action ACTION of the ROLE named NAME
-    atspi-probe.py PID focused              prints the role and name of the element with the focus
+    atspi-probe.py PID focused              prints the role and name of the element with the focus (the
+                                            innermost: a focused cell rather than its focused table)
 
 ROLE is AT-SPI's role name ("table cell", "page tab", ...). Waits up to ten seconds for the program to
 register and for the element to appear; exits 1 when it does not.
@@ -46,6 +47,12 @@ def run(pid, command, args):
     if command == "focused":
         node = find(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED)
                     and n.getRoleName() != "frame")
+        # A focused container holds its focused item, if any, below it.
+        while node is not None:
+            inner = find(node, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED))
+            if inner is None:
+                break
+            node = inner
         return None if node is None else f"{node.getRoleName()}: {node.name}"
     role, name = args[0], args[1]
     if command == "name":
