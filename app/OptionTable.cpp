@@ -174,7 +174,7 @@ constexpr OptionSpec OPTIONS[] = {
          line.normDates = use.words;
          return use.words.size() == 2 ? std::string() : Tr("--norm needs two dates, FROM and TO");
      },
-     .synopsis = TrNoop("--norm FROM TO [--except FROM..TO]... [--week-hours LIST] [--csv]"),
+     .synopsis = TrNoop("--norm FROM TO [--except DATE|FROM..TO]... [--week-hours LIST] [--csv]"),
      .help = TrNoop("the norms of any period, both ends included, without the --except\n"
                     "ranges; dates as DD.MM.YYYY or YYYY-MM-DD")},
     {.name = "--except", .value = OptionValue::Text, .commands = {Command::Norm},

@@ -493,6 +493,9 @@ bool CCalendarView::OnCommand(int commandId) {
                     widget->updatePreview();
             });
         }
+        // The page as wide as the dialog: the whole page in view leaves the figures too small to read.
+        if (auto* widget = preview.findChild<QPrintPreviewWidget*>())
+            widget->fitToWidth();
         return preview.exec() == QDialog::Accepted;
     }
     default:

@@ -44,6 +44,7 @@ constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
 constexpr std::uint32_t EDGE_WIDTH = 1;
 constexpr int REGION_LABEL_GAP = 6;
 constexpr int COPIED_NOTE_MS = 1500;
+constexpr int LOADED_NOTE_MS = 8000;
 constexpr std::u16string_view DROP_NOTE =
     u"Отпустите файл, чтобы загрузить из него производственный календарь";
 
@@ -391,9 +392,10 @@ void CCalendarDlg::LoadCalendar() {
 }
 
 void CCalendarDlg::ImportFile(const std::filesystem::path& file) {
-    if (ImportDroppedFile(file, *m_pDoc, MessageBoxPrompts(this))) {
+    QString loaded;
+    if (ImportDroppedFile(file, *m_pDoc, MessageBoxPrompts(this), &loaded)) {
         FollowHolidayFile();
-        update();
+        Flash(loaded.toStdU16String(), LOADED_NOTE_MS);
     }
 }
 
@@ -525,7 +527,9 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
         m_regionChooser.showPopup();
         return;
     case HeaderElement::LoadCalendar:
-        LoadCalendar();
+        // After the caller returns: an accessible action must be answered before the file dialog runs.
+        QMetaObject::invokeMethod(
+            this, [this] { LoadCalendar(); }, Qt::QueuedConnection);
         return;
     case HeaderElement::Logo:
         QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));

@@ -5,7 +5,11 @@
 
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStringList>
 #include <QUrl>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,24 +24,79 @@ QString YearsText(const PreparedImport& prepared) {
     return years.join(QStringLiteral(", "));
 }
 
+// The dated lines the previous file holds for `year`, in its order.
+std::vector<std::string> PreviousLines(const PreparedImport& prepared, int year) {
+    std::vector<std::string> lines;
+    const std::string suffix = "." + std::to_string(year);
+    std::size_t start = 0;
+    while (start < prepared.previous.size()) {
+        std::size_t end = prepared.previous.find('\n', start);
+        if (end == std::string::npos)
+            end = prepared.previous.size();
+        std::string line = prepared.previous.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // "-DD.MM.YYYY text": a sign, then the date.
+        if (line.size() >= 11 && (line[0] == '+' || line[0] == '-' || line[0] == '!') &&
+            line.compare(6, suffix.size(), suffix) == 0)
+            lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// How a year's import changes the file: adds it, replaces it, or brings nothing new.
+enum class YearChange { Adds, Replaces, NothingNew };
+
+YearChange ChangeOf(const PreparedImport& prepared, const HolidaySection& section) {
+    const auto existing = prepared.update.existing.find(section.year);
+    if (existing == prepared.update.existing.end() || existing->second == 0)
+        return YearChange::Adds;
+    std::vector<std::string> before = PreviousLines(prepared, section.year);
+    std::vector<std::string> after = section.lines;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    return before == after ? YearChange::NothingNew : YearChange::Replaces;
+}
+
 // What will change, in the user's words, and the lines themselves for the details.
 QString ChangesText(const PreparedImport& prepared) {
     QString text;
+    bool anyChange = false;
+    QString years;
+    for (const HolidaySection& section : prepared.sections) {
+        const std::size_t count = RecordCount(section);
+        switch (ChangeOf(prepared, section)) {
+        case YearChange::Adds:
+            anyChange = true;
+            years +=
+                QStringLiteral("%1 год будет добавлен: строк с датами — %2.\n").arg(section.year).arg(count);
+            break;
+        case YearChange::Replaces:
+            anyChange = true;
+            years += QStringLiteral("%1 год будет заменён: строк с датами — %2 вместо прежних %3.\n")
+                         .arg(section.year)
+                         .arg(count)
+                         .arg(prepared.update.existing.at(section.year));
+            break;
+        case YearChange::NothingNew:
+            years += QStringLiteral("%1 год: ничего нового — в файле уже те же %2 строк с датами.\n")
+                         .arg(section.year)
+                         .arg(count);
+            break;
+        }
+    }
     if (!prepared.targetExists)
         text += QStringLiteral("Будет создан файл %1").arg(FromPath(prepared.target)) +
                 (prepared.createdFrom ? QStringLiteral(" (копия %1)").arg(FromPath(*prepared.createdFrom))
                                       : QString()) +
                 QStringLiteral(".\n");
-    else
-        text += QStringLiteral("Файл %1 будет дополнен; прежний сохранится как %1.bak.\n")
+    else if (anyChange)
+        text += QStringLiteral("Файл %1 будет изменён; прежний сохранится как %1.bak.\n")
                     .arg(FromPath(prepared.target));
-    for (const HolidaySection& section : prepared.sections) {
-        const std::size_t replaced = prepared.update.existing.at(section.year);
-        text += QStringLiteral("%1 год: строк с датами — %2").arg(section.year).arg(RecordCount(section));
-        if (replaced > 0)
-            text += QStringLiteral(", вместо прежних %1").arg(replaced);
-        text += QStringLiteral(".\n");
-    }
+    else
+        text += QStringLiteral("Файл %1 не изменится по существу.\n").arg(FromPath(prepared.target));
+    text += years;
     // The years left out, and why: the same rules as the command line's.
     for (const YearOutcome& outcome : prepared.outcomes) {
         if (outcome.verdict == YearVerdict::AlreadyThere)
@@ -87,12 +146,13 @@ ImportPrompts MessageBoxPrompts(QWidget* parent) {
             [parent, title](const QString& text) { QMessageBox::warning(parent, title, text); }};
 }
 
-bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts) {
-    return ImportDroppedFile(file, doc, prompts, Formats());
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
+                       QString* loaded) {
+    return ImportDroppedFile(file, doc, prompts, Formats(), loaded);
 }
 
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
-                       const LoadedFormats& formats) {
+                       const LoadedFormats& formats, QString* loaded) {
     if (formats.module == nullptr)
         return NotImported(prompts, formats.error);
     ImportRequest request;
@@ -122,5 +182,22 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
     if (const auto problem = formats.module->applyImport({prepared, environment}))
         return NotImported(prompts, *problem);
     doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
+    if (loaded != nullptr)
+        *loaded = LoadedText(prepared);
     return true;
+}
+
+QString LoadedText(const PreparedImport& prepared) {
+    QStringList parts;
+    for (const HolidaySection& section : prepared.sections) {
+        const std::size_t count = RecordCount(section);
+        const std::size_t lastTwo = count % 100;
+        const std::size_t last = count % 10;
+        const QString noun = lastTwo >= 11 && lastTwo <= 14 ? QStringLiteral("строк")
+                             : last == 1                    ? QStringLiteral("строка")
+                             : last >= 2 && last <= 4       ? QStringLiteral("строки")
+                                                            : QStringLiteral("строк");
+        parts << QStringLiteral("Загружен %1 год: %2 %3").arg(section.year).arg(count).arg(noun);
+    }
+    return parts.join(QStringLiteral("; "));
 }

@@ -25,9 +25,16 @@ struct ImportPrompts {
 
 [[nodiscard]] ImportPrompts MessageBoxPrompts(QWidget* parent);
 
-// True when the file was imported and `doc` now shows it.
-bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts);
+// True when the file was imported and `doc` now shows it; `loaded`, if given, then says what was loaded
+// ("Загружен 2027 год: 13 строк"). The question says exactly what changes: a year added, replaced, or
+// nothing new.
+bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
+                       QString* loaded = nullptr);
 
 // The same with the formats module given: when it could not be loaded, the user is told why.
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
-                       const LoadedFormats& formats);
+                       const LoadedFormats& formats, QString* loaded = nullptr);
+
+struct PreparedImport;
+// "Загружен 2027 год: 13 строк", a year after another.
+[[nodiscard]] QString LoadedText(const PreparedImport& prepared);

@@ -51,24 +51,43 @@ TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
                            [](const QString&) { ADD_FAILURE() << "nothing to tell"; }};
     EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, no));
     EXPECT_EQ(ReadBytes(target), MINE);
-    EXPECT_TRUE(asked.contains(QStringLiteral("2027")));
-    EXPECT_TRUE(asked.contains(QStringLiteral("строк с датами — 13")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("2027 год будет добавлен: строк с датами — 13.")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("будет изменён; прежний сохранится как")));
+    EXPECT_FALSE(asked.contains(QStringLiteral("дополнен")));
     EXPECT_TRUE(details.contains(QStringLiteral("+20.02.2027 рабочий день по переносу")));
 
     const ImportPrompts yes{[](const QString&, const QString&) { return true; },
                             [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
-    EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes));
+    QString loaded;
+    EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes, &loaded));
+    EXPECT_EQ(loaded, QStringLiteral("Загружен 2027 год: 13 строк"));
     EXPECT_EQ(doc->m_maxYear, 2027);
     EXPECT_EQ(doc->m_year, 2027);
     EXPECT_TRUE(doc->HasRecordsFor(2027));
     EXPECT_EQ(ReadBytes(target.string() + ".bak"), MINE);
 
     // Dropped again: the question is whether to replace the year, and the answer keeps one copy.
+    // The same lines again bring nothing new, and the question says so rather than a count "instead of"
+    // the same count.
     EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, no));
     EXPECT_TRUE(asked.contains(QStringLiteral("Заменить")));
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("2027 год: ничего нового — в файле уже те же 13 строк с датами.")));
+    EXPECT_TRUE(asked.contains(QStringLiteral("не изменится по существу")));
+    EXPECT_FALSE(asked.contains(QStringLiteral("вместо прежних")));
     EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes));
     const std::string text = ReadBytes(target);
     EXPECT_EQ(text.find("-01.01.2027"), text.rfind("-01.01.2027"));
+
+    // A year whose lines differ is replaced, and the question gives both counts.
+    std::string edited = text;
+    edited.insert(edited.find("-01.01.2027"), "-31.12.2027 лишняя строка\n");
+    std::ofstream(target, std::ios::binary) << edited;
+    const auto reread = DocOn(target);
+    EXPECT_FALSE(ImportDroppedFile(FIXTURE, *reread, no));
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("2027 год будет заменён: строк с датами — 13 вместо прежних 14.")))
+        << asked.toStdString();
 }
 
 TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
