@@ -18,7 +18,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 ask() { "$probe" "$app_pid" "$@"; }
 keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
-focused_is() { [ "$(ask focused)" = "$1" ]; }
+focused_is() { [[ "$(ask focused)" == "$1"* ]]; } # a day's name is long: its start is compared
 march_20() { ask name "table cell" "пятница, 20 марта 2026 г."; }
 reads() { [ "$(march_20)" = "$1" ]; }
 readonly FEDERAL="пятница, 20 марта 2026 г., рабочий день"
@@ -34,8 +34,8 @@ ask states "label" "Регион:" >/dev/null || fail "no label Регион:"
 pass "the federal calendar shows first, with a region drop-down and its label"
 
 # --- by the keyboard: Tab reaches the drop-down right after the print button
-for want in "page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "push button: Распечатать" \
-    "combo box: Российская Федерация"; do
+for want in "page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "table cell: " \
+    "push button: Распечатать" "combo box: Российская Федерация"; do
     keys Tab
     eventually focused_is "$want" || fail "Tab reached $(ask focused), expected $want"
 done
