@@ -7,7 +7,7 @@ std::unique_ptr<CCalendarDoc> MakeCalendarDoc(const CommandLine& commandLine) {
     setup.holidayFile = commandLine.holidays;
     setup.region = commandLine.region;
     auto doc = std::make_unique<CCalendarDoc>(setup);
-    if (commandLine.year && *commandLine.year != doc->m_year)
+    if (commandLine.year && *commandLine.year != doc->Year())
         doc->SetYear(*commandLine.year);
     return doc;
 }

@@ -151,10 +151,10 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
 
 NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekHours) {
     NormsTable table{
-        doc.m_year, RegionCode(doc), doc.Region() ? doc.Region()->names.name : std::string(), weekHours, {}};
+        doc.Year(), RegionCode(doc), doc.Region() ? doc.Region()->names.name : std::string(), weekHours, {}};
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
-        const PeriodNorms norms = ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, row));
-        NormsRow out{row == ROW_YEAR ? ToUtf8(YearRowName(doc.m_year))
+        const PeriodNorms norms = ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.Year(), row));
+        NormsRow out{row == ROW_YEAR ? ToUtf8(YearRowName(doc.Year()))
                                      : ToUtf8(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]),
                      norms.calendarDays,
                      norms.workingDays,
@@ -224,7 +224,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         return *failed;
     const auto& [doc, formats] = std::get<Started>(start);
     std::string error;
-    const auto period = DaysPeriod(commandLine, doc->m_year, error);
+    const auto period = DaysPeriod(commandLine, doc->Year(), error);
     if (!period) {
         err << "tarvelo: " << error << '\n';
         return EXIT_USAGE;
@@ -257,7 +257,7 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
     const NormsTable norms = MakeNormsTable(*doc, weeks.hours);
-    const DayRows days = MakeDayRows(doc->Days(), YearRange(doc->m_year));
+    const DayRows days = MakeDayRows(doc->Days(), YearRange(doc->Year()));
     const FormatsFileResult workbook = formats->normsXlsx({norms, days});
     if (!workbook.bytes) {
         err << "tarvelo: " << workbook.error << '\n';

@@ -33,7 +33,7 @@ bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std
 }
 
 bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
-    return ReportHolidayData(doc, doc.m_year, doc.m_year, err);
+    return ReportHolidayData(doc, doc.Year(), doc.Year(), err);
 }
 
 void ReportScheduleHours(const CCalendarDoc& doc, std::ostream& err) {

@@ -26,7 +26,7 @@ std::vector<std::string> RowValues(const PeriodNorms& norms, const std::vector<i
 }
 
 PeriodNorms RowNorms(const CCalendarDoc& doc, std::size_t row) {
-    return ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.m_year, static_cast<int>(row)));
+    return ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.Year(), static_cast<int>(row)));
 }
 
 void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out,
@@ -56,7 +56,7 @@ void PrintText(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::
     std::array<std::string, TOTALS_ROW_COUNT> names;
     std::array<std::vector<std::string>, TOTALS_ROW_COUNT> values;
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
-        names[row] = row == ROW_YEAR ? ToUtf8(YearRowName(doc.m_year)) : ToUtf8(TABLE_ROW_NAMES[row]);
+        names[row] = row == ROW_YEAR ? ToUtf8(YearRowName(doc.Year())) : ToUtf8(TABLE_ROW_NAMES[row]);
         values[row] = RowValues(RowNorms(doc, row), weekHours);
     }
     std::size_t nameWidth = 0;

@@ -66,7 +66,7 @@ void SetYearBench(benchmark::State& state) {
     int year = 2012; // 30 records
     for (auto _ : state) {
         doc.SetYear(year);
-        benchmark::DoNotOptimize(doc.m_totals.data());
+        benchmark::DoNotOptimize(doc.Totals().data());
         year = year == 2012 ? 2013 : 2012; // alternate, so no work is skipped
     }
 }
@@ -81,7 +81,7 @@ void PeriodNorms100YearsBench(benchmark::State& state) {
     const DateRange century{{1950, 1, 1}, {2049, 12, 31}};
     const DateRange exceptions[] = {{{2015, 7, 1}, {2015, 7, 28}}, {{2015, 7, 14}, {2016, 2, 1}}};
     for (auto _ : state) {
-        const DayClassifier days(doc.m_holidays, doc.m_weekdayKind);
+        const DayClassifier days(doc.Holidays(), doc.Weekdays());
         int yearsWithoutRecords = 0;
         for (int year = century.from.year; year <= century.to.year; ++year)
             yearsWithoutRecords += days.HasRecordsFor(year) ? 0 : 1;

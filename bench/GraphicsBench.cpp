@@ -58,7 +58,7 @@ struct YearPage {
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
         for (std::size_t m = 0; m < 12; ++m)
-            DrawMonth(graphics, blocks[m], doc->m_months[m], styles[m]);
+            DrawMonth(graphics, blocks[m], doc->Months()[m], styles[m]);
     }
 
     QtFontFactory fonts;

@@ -19,7 +19,7 @@ void MainWindowPaint(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     CCalendarDlg dialog(MakeDoc());
-    dialog.Document()->m_displayMode = static_cast<int>(state.range(2));
+    dialog.Document()->SetDisplayMode(static_cast<DisplayMode>(state.range(2)));
     dialog.resize(width, height);
     dialog.OnInitDialog();
     QImage surface(width, height, QImage::Format_RGB32);

@@ -14,9 +14,11 @@
 namespace {
 
 // Monday-first flag index of a Sunday-first weekday index.
-constexpr std::size_t WeekendFlagOf(std::size_t sundayFirst) {
-    return (sundayFirst + 6) % 7;
+constexpr int WeekendFlagOf(std::size_t sundayFirst) {
+    return static_cast<int>((sundayFirst + 6) % 7);
 }
+
+constexpr CCalendarMonth::Weekend FIVE_DAY_WEEKEND{0, 0, 0, 0, 0, 1, 1};
 
 } // namespace
 
@@ -53,8 +55,6 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
     m_holidays.clear();
     m_yearSources.clear();
     m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
-    for (CCalendarMonth& month : m_months)
-        month.m_weekend = {};
     if (setup.holidayFile) {
         m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind, &m_yearSources);
         if (m_holidayStatus.problem != HolidayFileProblem::Missing)
@@ -65,10 +65,10 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
             m_holidayStatus = LoadHolidays(m_source->path, m_holidays, m_weekdayKind, &m_yearSources);
     }
 
-    if (!m_source) {
-        for (CCalendarMonth& month : m_months)
-            month.m_weekend[5] = month.m_weekend[6] = 1;
-    }
+    // Without a file Saturday and Sunday are off; a file's weekday lines add to SetYear's.
+    const CCalendarMonth::Weekend weekend = m_source ? CCalendarMonth::Weekend{} : FIVE_DAY_WEEKEND;
+    for (CCalendarMonth& month : m_months)
+        month.SetWeekend(weekend);
 
     LoadRegion(setup);
     if (m_region) {
@@ -146,7 +146,7 @@ void CCalendarDoc::SetYear(int year) {
         if (m_weekdayKind[kind] != 1)
             continue;
         for (CCalendarMonth& month : m_months)
-            month.m_weekend[WeekendFlagOf(kind)] = 1;
+            month.AddRegularDayOff(WeekendFlagOf(kind));
     }
 
     // The months paint what the day rule decided, federal and regional records already joined.
@@ -161,19 +161,20 @@ void CCalendarDoc::SetYear(int year) {
         const DayRef ref{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(date.month),
                          static_cast<std::uint16_t>(date.day)};
         if (it->work)
-            month.m_workDays.push_back(ref);
+            month.AddWorkDay(ref);
         if (it->off)
-            month.m_offDays.push_back(ref);
+            month.AddOffDay(ref);
         if (it->shortened)
-            month.m_shortDays.push_back(ref);
+            month.AddShortDay(ref);
     }
 
     // Without the year's decree the public holidays are still sure: shown as awaited, counted as before.
     for (CCalendarMonth& month : m_months) {
-        for (int day = 1; day <= month.m_daysInMonth; ++day) {
-            if (AwaitsDecree(m_days, {year, month.m_month, day}))
-                month.m_awaitedDays.push_back(
-                    {static_cast<std::uint16_t>(year), month.m_month, static_cast<std::uint16_t>(day)});
+        for (int day = 1; day <= month.DaysInMonth(); ++day) {
+            if (AwaitsDecree(m_days, {year, month.Month(), day}))
+                month.AddAwaitedDay({static_cast<std::uint16_t>(year),
+                                     static_cast<std::uint16_t>(month.Month()),
+                                     static_cast<std::uint16_t>(day)});
         }
     }
 
@@ -181,6 +182,11 @@ void CCalendarDoc::SetYear(int year) {
         m_totals[static_cast<std::size_t>(row)] =
             ToCalendarTotals(ComputePeriodNorms(m_days, TotalsRowRange(year, row)));
 
+    UpdateAllViews();
+}
+
+void CCalendarDoc::SetDisplayMode(DisplayMode mode) {
+    m_displayMode = mode;
     UpdateAllViews();
 }
 

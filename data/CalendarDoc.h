@@ -93,16 +93,26 @@ public:
         return FindYearSource(m_yearSources, year);
     }
 
-    std::int32_t m_year = 0;
-    std::int32_t m_minYear = 0;
-    std::int32_t m_maxYear = 0;
-    std::array<CCalendarMonth, 12> m_months;
-    YearTotals m_totals{};
-    std::int32_t m_displayMode = DISPLAY_CALENDAR;
+    // The shown year and the years the user can choose from.
+    [[nodiscard]] int Year() const { return m_year; }
+    [[nodiscard]] int MinYear() const { return m_minYear; }
+    [[nodiscard]] int MaxYear() const { return m_maxYear; }
+    // The shown year's months, January first; `index` 0..11.
+    [[nodiscard]] const std::array<CCalendarMonth, 12>& Months() const { return m_months; }
+    [[nodiscard]] const CCalendarMonth& Month(int index) const {
+        return m_months[static_cast<std::size_t>(index)];
+    }
+    // The shown year's 19 rows of totals.
+    [[nodiscard]] const YearTotals& Totals() const { return m_totals; }
+    // The federal records as read from the holiday file.
+    [[nodiscard]] const HolidayList& Holidays() const { return m_holidays; }
+    // What the holiday file makes of each weekday, Sunday first.
+    [[nodiscard]] const WeekdayKinds& Weekdays() const { return m_weekdayKind; }
+
     // m_displayMode as what it means: the one place the number becomes the mode.
     [[nodiscard]] DisplayMode ShownMode() const { return static_cast<DisplayMode>(m_displayMode); }
-    HolidayList m_holidays;
-    WeekdayKinds m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
+    // Shows the months or the days-and-hours table and tells the views.
+    void SetDisplayMode(DisplayMode mode);
 
 private:
     void Load(const DocumentSetup& setup);
@@ -116,6 +126,15 @@ private:
     HolidayFileStatus m_holidayStatus;
     std::optional<RegionData> m_region;
     std::vector<DocumentObserver*> m_views;
+
+    std::int32_t m_year = 0;
+    std::int32_t m_minYear = 0;
+    std::int32_t m_maxYear = 0;
+    std::array<CCalendarMonth, 12> m_months;
+    YearTotals m_totals{};
+    std::int32_t m_displayMode = DISPLAY_CALENDAR;
+    HolidayList m_holidays;
+    WeekdayKinds m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
 };
 
 // The year shown first: the local clock's year, never before 1980.

@@ -15,7 +15,7 @@ CCalendarMonth::CCalendarMonth() {
 bool CCalendarMonth::SetMonth(int month, int year) {
     if (year < MIN_YEAR || year > MAX_YEAR || month < 1 || month > 12)
         return false;
-    m_daysInMonth = DaysInMonth(year, month);
+    m_daysInMonth = ::DaysInMonth(year, month);
     m_year = static_cast<std::uint16_t>(year);
     m_month = static_cast<std::uint16_t>(month);
 
@@ -25,7 +25,7 @@ bool CCalendarMonth::SetMonth(int month, int year) {
 
     m_prevYear = static_cast<std::uint16_t>(month == 1 ? year - 1 : year);
     m_prevMonth = static_cast<std::uint16_t>(month == 1 ? 12 : month - 1);
-    m_firstPrevDay = static_cast<std::uint16_t>(DaysInMonth(m_prevYear, m_prevMonth) + 1 - m_leadDays);
+    m_firstPrevDay = static_cast<std::uint16_t>(::DaysInMonth(m_prevYear, m_prevMonth) + 1 - m_leadDays);
     m_nextYear = static_cast<std::uint16_t>(month == 12 ? year + 1 : year);
     m_nextMonth = static_cast<std::uint16_t>(month == 12 ? 1 : month + 1);
     m_trailDays = static_cast<std::uint16_t>(GRID_CELLS - m_daysInMonth - m_leadDays);
@@ -35,6 +35,12 @@ bool CCalendarMonth::SetMonth(int month, int year) {
     m_shortDays.clear();
     m_awaitedDays.clear();
     return true;
+}
+
+void CCalendarMonth::AddRegularDayOff(int column) {
+    if (column < 0 || column >= static_cast<int>(m_weekend.size()))
+        return;
+    m_weekend[static_cast<std::size_t>(column)] = 1;
 }
 
 bool CCalendarMonth::Holds(const std::vector<DayRef>& list, int day) const {

@@ -63,7 +63,7 @@ std::string HolidayDataWarning(const CCalendarDoc& doc, int firstYear, int lastY
 }
 
 std::string HolidayDataWarning(const CCalendarDoc& doc) {
-    return HolidayDataWarning(doc, doc.m_year, doc.m_year);
+    return HolidayDataWarning(doc, doc.Year(), doc.Year());
 }
 
 std::string RegionDataWarning(const CCalendarDoc& doc, int firstYear, int lastYear) {

@@ -88,7 +88,7 @@ std::u16string RegionName(const CCalendarDoc& doc) {
 }
 
 std::u16string PrintTitle(const CCalendarDoc& doc) {
-    return PrintTitle(doc.m_year, RegionName(doc));
+    return PrintTitle(doc.Year(), RegionName(doc));
 }
 
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {
@@ -225,7 +225,7 @@ void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDo
             SetMonthDayFonts(styles, m_fonts, m_faceName, layout.daySize);
     }
     for (std::size_t m = 0; m < 12; ++m) {
-        DrawMonth(graphics, layout.blocks[m], doc.m_months[m], m_monthStyles[m]);
+        DrawMonth(graphics, layout.blocks[m], doc.Months()[m], m_monthStyles[m]);
         m_titleStyle.fill = {FILL_RECT, 0, colors[m]};
         DrawCell(graphics, layout.bands[m], m_titleStyle, MONTH_TITLES[m]);
     }
@@ -268,14 +268,14 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
             monthRow ? colors[static_cast<std::size_t>(i - i / 4)] : TABLE_TOTAL_NAME_COLOR;
         const RectF nameCell{left, y, colW, rowH};
         if (i == ROW_YEAR)
-            DrawCellEx(graphics, nameCell, m_tableStyle, YearRowName(doc.m_year), nullptr);
+            DrawCellEx(graphics, nameCell, m_tableStyle, YearRowName(doc.Year()), nullptr);
         else
             DrawCell(graphics, nameCell, m_tableStyle, TABLE_ROW_NAMES[static_cast<std::size_t>(i)]);
 
         m_tableStyle.flags = CELL_TEXT_HCENTER | CELL_TEXT_VCENTER;
         m_tableStyle.padRight = 0;
         m_tableStyle.textColor = TABLE_TEXT_COLOR;
-        const auto texts = FormatTotals(doc.m_totals[static_cast<std::size_t>(i)]);
+        const auto texts = FormatTotals(doc.Totals()[static_cast<std::size_t>(i)]);
         float x = left + colW;
         for (int column = 0; column < TABLE_VALUE_COLUMNS; ++column) {
             if (column == 3)

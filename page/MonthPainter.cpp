@@ -82,7 +82,7 @@ void DrawWeekdayHeader(Graphics& graphics, const RectF& rect, const CCalendarMon
         const RectF cell{rect.X + static_cast<float>(c) * rect.Width / WEEK_DAYS, rect.Y, width, rect.Height};
         const std::u16string_view caption =
             std::u16string_view(styles.m_dayNames[static_cast<std::size_t>(c)]).substr(0, 2);
-        if (month.m_weekend[static_cast<std::size_t>(c)])
+        if (month.RegularDaysOff()[static_cast<std::size_t>(c)])
             DrawCellEx(graphics, cell, headerOff, caption, captionFont);
         else
             DrawCellText(graphics, cell, header, caption, captionFont);
@@ -105,10 +105,10 @@ void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& mont
     const CellStyle& dayOff = *styles.GetStyle(MONTH_STYLE_DAYOFF);
     const CellStyle& shortDay = *styles.GetStyle(MONTH_STYLE_SHORTDAY);
     const Font* fallback = FirstFont(workday, *styles.GetStyle(MONTH_STYLE_BASE));
-    const int firstDay = month.m_leadDays;
-    const int firstNext = month.m_leadDays + month.m_daysInMonth;
+    const int firstDay = month.LeadDays();
+    const int firstNext = month.LeadDays() + month.DaysInMonth();
 
-    int day = month.m_firstPrevDay;
+    int day = month.FirstPrevDay();
     for (int i = 0; i < WEEK_ROWS * WEEK_DAYS; ++i, ++day) {
         if (i == firstDay || i == firstNext)
             day = 1;

@@ -18,9 +18,9 @@ std::optional<PageHit> HitDay(const CCalendarDoc& doc, const IntRect& page, floa
         const int column = static_cast<int>(std::floor((x - block.X) / (block.Width / 7)));
         if (row < 0 || row > 5 || column < 0 || column > 6)
             return std::nullopt;
-        const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(m)];
-        const int day = 7 * row + column - month.m_leadDays + 1;
-        if (day < 1 || day > month.m_daysInMonth)
+        const CCalendarMonth& month = doc.Month(m);
+        const int day = 7 * row + column - month.LeadDays() + 1;
+        if (day < 1 || day > month.DaysInMonth())
             return std::nullopt;
         return PageHit{m, day, -1};
     }
@@ -50,7 +50,7 @@ std::optional<PageHit> HitTestPage(const CCalendarDoc& doc, const IntRect& page,
 
 RectF DayRect(const CCalendarDoc& doc, const IntRect& page, int monthIndex, int day) {
     const RectF block = LayoutYearCalendar(page, false).blocks[static_cast<std::size_t>(monthIndex)];
-    const int slot = doc.m_months[static_cast<std::size_t>(monthIndex)].m_leadDays + day - 1;
+    const int slot = doc.Month(monthIndex).LeadDays() + day - 1;
     const float width = block.Width / 7;
     const float height = block.Height / 7;
     return {block.X + static_cast<float>(slot % 7) * width,

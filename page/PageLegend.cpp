@@ -75,8 +75,8 @@ std::vector<LegendEntry> LegendEntries(const DayClassifier& days, const HolidayL
 
 LegendContent MakeLegendContent(const CCalendarDoc& doc) {
     LegendContent content;
-    content.entries = LegendEntries(doc.Days(), doc.m_holidays, doc.m_year);
-    if (const std::u16string* source = doc.YearSourceOf(doc.m_year))
+    content.entries = LegendEntries(doc.Days(), doc.Holidays(), doc.Year());
+    if (const std::u16string* source = doc.YearSourceOf(doc.Year()))
         content.source = u"Источник: " + *source;
     return content;
 }

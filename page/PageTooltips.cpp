@@ -62,11 +62,11 @@ std::u16string WorkingDaysText(int count) {
 }
 
 std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
-    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
-    const CivilDate date{month.m_year, month.m_month, day};
+    const CCalendarMonth& month = doc.Month(monthIndex);
+    const CivilDate date{month.Year(), month.Month(), day};
     std::u16string text =
         Concat({WeekdayName(WeekdayOf(date.year, date.month, day)), u", ", Number(day), u" ",
-                MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.m_year), u" г.\n"});
+                MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.Year()), u" г.\n"});
     const std::vector<std::u16string> kind = DayKindWords(doc.Days(), date);
     for (std::size_t i = 0; i < kind.size(); ++i)
         text.append(Concat({i == 0 ? u"" : u", ", kind[i]}));
@@ -86,9 +86,9 @@ std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
 }
 
 std::u16string RowTooltip(const CCalendarDoc& doc, int row) {
-    const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(row)];
+    const CalendarTotals& t = doc.Totals()[static_cast<std::size_t>(row)];
     const std::u16string name = row == ROW_YEAR
-                                    ? YearRowName(doc.m_year)
+                                    ? YearRowName(doc.Year())
                                     : std::u16string(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]);
     std::u16string text = Concat(
         {name, u": ", CountText(t.calendarDays, u"календарный день", u"календарных дня", u"календарных дней"),

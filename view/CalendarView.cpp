@@ -27,7 +27,6 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace {
@@ -97,8 +96,8 @@ void CCalendarView::OnInitialUpdate() {
 
 void CCalendarView::OnDocumentUpdate() {
     // Another year shown: the keyboard stays on the same day of it.
-    if (m_doc != nullptr && m_cursor && m_cursor->year != m_doc->m_year) {
-        m_cursor = InYear(*m_cursor, m_doc->m_year);
+    if (m_doc != nullptr && m_cursor && m_cursor->year != m_doc->Year()) {
+        m_cursor = InYear(*m_cursor, m_doc->Year());
         if (hasFocus())
             NotifyCursor();
     }
@@ -126,7 +125,7 @@ void CCalendarView::PaintCursor(QPainter& painter) const {
         return;
     const IntRect page{0, 0, width(), height()};
     RectF cell;
-    if (m_doc->ShownMode() == DISPLAY_CALENDAR && m_cursor && m_cursor->year == m_doc->m_year)
+    if (m_doc->ShownMode() == DISPLAY_CALENDAR && m_cursor && m_cursor->year == m_doc->Year())
         cell = DayRect(*m_doc, page, m_cursor->month - 1, m_cursor->day);
     else if (m_doc->ShownMode() == DISPLAY_HOURS && m_rowCursor >= 0)
         cell = LayoutHoursTable(page, false).Row(m_rowCursor);
@@ -161,9 +160,9 @@ void CCalendarView::PaintSelection(QPainter& painter) const {
     if (!m_selection || m_doc->ShownMode() != DISPLAY_CALENDAR)
         return;
     for (int m = 0; m < 12; ++m) {
-        const CCalendarMonth& month = m_doc->m_months[static_cast<std::size_t>(m)];
-        for (int day = 1; day <= month.m_daysInMonth; ++day) {
-            const CivilDate date{m_doc->m_year, m + 1, day};
+        const CCalendarMonth& month = m_doc->Month(m);
+        for (int day = 1; day <= month.DaysInMonth(); ++day) {
+            const CivilDate date{m_doc->Year(), m + 1, day};
             if (date < m_selection->from || m_selection->to < date)
                 continue;
             const RectF cell = DayRect(*m_doc, page, m, day);
@@ -182,7 +181,7 @@ std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
                                  static_cast<float>(point.y()));
     if (!hit || hit->monthIndex < 0)
         return std::nullopt;
-    return CivilDate{m_doc->m_year, hit->monthIndex + 1, hit->day};
+    return CivilDate{m_doc->Year(), hit->monthIndex + 1, hit->day};
 }
 
 int CCalendarView::RowAt(const QPoint& point) const {
@@ -229,9 +228,9 @@ int CCalendarView::CursorItem() const {
         return -1;
     if (m_doc->ShownMode() == DISPLAY_HOURS)
         return m_rowCursor;
-    if (!m_cursor || m_cursor->year != m_doc->m_year)
+    if (!m_cursor || m_cursor->year != m_doc->Year())
         return -1;
-    return DayNumberOf(*m_cursor) - DayNumberOf({m_doc->m_year, 1, 1});
+    return DayNumberOf(*m_cursor) - DayNumberOf({m_doc->Year(), 1, 1});
 }
 
 void CCalendarView::NotifyCursor() {
@@ -249,7 +248,7 @@ void CCalendarView::NotifyCursor() {
 }
 
 void CCalendarView::MoveCursor(const CivilDate& date) {
-    const int year = m_doc->m_year;
+    const int year = m_doc->Year();
     // The cursor stays in the shown year; PageUp and PageDown change the year.
     CivilDate target = date;
     if (target.year < year)
@@ -271,7 +270,7 @@ bool CCalendarView::CursorKey(const QKeyEvent& event) {
     const bool calendar = m_doc->ShownMode() == DISPLAY_CALENDAR;
     if (mods == Qt::ControlModifier && event.key() == Qt::Key_A) {
         if (calendar)
-            Select({m_doc->m_year, 1, 1}, {m_doc->m_year, 12, 31});
+            Select({m_doc->Year(), 1, 1}, {m_doc->Year(), 12, 31});
         else
             SelectRows(0, TOTALS_ROW_COUNT - 1);
         return true;
@@ -308,7 +307,7 @@ bool CCalendarView::CursorKey(const QKeyEvent& event) {
     if (step == 0)
         return false;
     if (calendar) {
-        const CivilDate from = m_cursor.value_or(CivilDate{m_doc->m_year, 1, 1});
+        const CivilDate from = m_cursor.value_or(CivilDate{m_doc->Year(), 1, 1});
         MoveCursor(AddDays(from, step));
         if (extend)
             Select(m_selection ? m_anchor : from, *m_cursor);
@@ -337,13 +336,13 @@ void CCalendarView::focusInEvent(QFocusEvent* event) {
     if (m_doc == nullptr)
         return;
     // The keyboard starts where the user's eye is: the selection, today, or the year's first day.
-    if (!m_cursor || m_cursor->year != m_doc->m_year) {
-        if (m_selection && m_selection->from.year == m_doc->m_year)
+    if (!m_cursor || m_cursor->year != m_doc->Year()) {
+        if (m_selection && m_selection->from.year == m_doc->Year())
             m_cursor = m_selection->from;
-        else if (const LocalDate today = CurrentLocalDate(); today.year == m_doc->m_year)
+        else if (const LocalDate today = CurrentLocalDate(); today.year == m_doc->Year())
             m_cursor = CivilDate{today.year, today.month, today.day};
         else
-            m_cursor = CivilDate{m_doc->m_year, 1, 1};
+            m_cursor = CivilDate{m_doc->Year(), 1, 1};
     }
     if (m_rowCursor < 0)
         m_rowCursor = m_rowSelection ? m_rowSelection->first : 0;

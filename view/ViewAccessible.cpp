@@ -28,7 +28,7 @@ IntRect PageOf(const QWidget& view) {
 // The day of the year `index` (0 = 1 January) as (month index, day); none past the year's end.
 std::optional<std::pair<int, int>> DayOfYear(const CCalendarDoc& doc, int index) {
     for (int m = 0; m < 12; ++m) {
-        const int days = doc.m_months[static_cast<std::size_t>(m)].m_daysInMonth;
+        const int days = doc.Month(m).DaysInMonth();
         if (index < days)
             return std::make_pair(m, index + 1);
         index -= days;
@@ -38,8 +38,8 @@ std::optional<std::pair<int, int>> DayOfYear(const CCalendarDoc& doc, int index)
 
 int DaysInYear(const CCalendarDoc& doc) {
     int days = 0;
-    for (const CCalendarMonth& month : doc.m_months)
-        days += month.m_daysInMonth;
+    for (const CCalendarMonth& month : doc.Months())
+        days += month.DaysInMonth();
     return days;
 }
 
@@ -91,7 +91,7 @@ public:
         return QStringLiteral("%1 %2")
             .arg(doc->ShownMode() == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
                                                    : QStringLiteral("Календарь"))
-            .arg(doc->m_year);
+            .arg(doc->Year());
     }
     [[nodiscard]] int childCount() const override {
         const CCalendarDoc* doc = View()->Document();
@@ -134,7 +134,7 @@ public:
             return child(hit->tableRow);
         int index = hit->day - 1;
         for (int m = 0; m < hit->monthIndex; ++m)
-            index += doc->m_months[static_cast<std::size_t>(m)].m_daysInMonth;
+            index += doc->Month(m).DaysInMonth();
         return child(index);
     }
 
@@ -171,7 +171,7 @@ QAccessible::State PageItemAccessible::state() const {
     }
     const auto& days = view->Selection();
     const auto day = DayOfYear(doc, m_index);
-    const CivilDate date{doc.m_year, day->first + 1, day->second};
+    const CivilDate date{doc.Year(), day->first + 1, day->second};
     state.selected = days && !(date < days->from) && !(days->to < date);
     return state;
 }

@@ -161,10 +161,10 @@ void CCalendarDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
-    HeaderState state{content, m_bPrintHover, m_displayMode, &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
+    HeaderState state{content, m_bPrintHover, DisplayMode(), &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
     const BandNote note = CurrentNote();
     if (m_pDoc)
-        state.years = YearRange{m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear};
+        state.years = YearRange{m_pDoc->Year(), m_pDoc->MinYear(), m_pDoc->MaxYear()};
     state.note = HeaderNote(note.text, note.tone, note.offersImport ? LOAD_CALENDAR_LABEL : u"");
     if (note.text != m_paintedNote) {
         m_paintedNote = note.text;
@@ -200,7 +200,7 @@ CCalendarDlg::BandNote CCalendarDlg::CurrentNote() const {
 
 std::u16string CCalendarDlg::SelectionNote() const {
     const CCalendarView* view = m_frame.GetActiveView();
-    if (!m_pDoc || view == nullptr || !view->Selection() || m_displayMode != DISPLAY_CALENDAR)
+    if (!m_pDoc || view == nullptr || !view->Selection() || DisplayMode() != DISPLAY_CALENDAR)
         return {};
     const DateRange& range = *view->Selection();
     const HoursBasis basis =
@@ -221,7 +221,7 @@ void CCalendarDlg::CopyTable() {
                           : CCalendarView::RowRange{0, TOTALS_ROW_COUNT - 1};
     // The spreadsheet reads numbers by its locale: a decimal comma where the user's locale has one.
     const char decimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    const TableCopy copy = CopyTotalsRows(m_pDoc->m_totals, m_pDoc->m_year, rows.first, rows.last, decimal);
+    const TableCopy copy = CopyTotalsRows(m_pDoc->Totals(), m_pDoc->Year(), rows.first, rows.last, decimal);
     auto mime = std::make_unique<QMimeData>();
     mime->setText(QString::fromStdString(copy.text));
     mime->setHtml(QString::fromStdString(copy.html));
@@ -237,7 +237,7 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
 
 void CCalendarDlg::PlaceRegionChooser() {
     // The header's layout places it from the content rectangle alone, so it stands before the first paint.
-    const QRect place = ToQRect(TruncatedRect(LayOutHeader(ContentRect(), 0, m_displayMode).region));
+    const QRect place = ToQRect(TruncatedRect(LayOutHeader(ContentRect(), 0, DisplayMode()).region));
     const int labelWidth = m_regionLabel.sizeHint().width() + REGION_LABEL_GAP;
     m_regionLabel.setGeometry(place.adjusted(0, 0, labelWidth - place.width(), 0));
     m_regionChooser.setGeometry(place.adjusted(labelWidth, 0, 0, 0));
@@ -248,7 +248,7 @@ bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
     if (view == nullptr)
         return false;
     if (event.matches(QKeySequence::Copy)) {
-        if (m_pDoc && m_displayMode == DISPLAY_HOURS) {
+        if (m_pDoc && DisplayMode() == DISPLAY_HOURS) {
             CopyTable();
         } else {
             const std::u16string note = SelectionNote();
@@ -268,19 +268,21 @@ void CCalendarDlg::OnCloseButton() {
 }
 
 HeaderHitState CCalendarDlg::HitState() const {
-    return {m_layout, m_selector, m_displayMode,
-            m_pDoc ? std::optional<std::int32_t>(m_pDoc->m_year) : std::nullopt};
+    return {m_layout, m_selector, DisplayMode(),
+            m_pDoc ? std::optional<std::int32_t>(m_pDoc->Year()) : std::nullopt};
+}
+
+::DisplayMode CCalendarDlg::DisplayMode() const {
+    return m_pDoc ? m_pDoc->ShownMode() : DISPLAY_CALENDAR;
 }
 
 void CCalendarDlg::SetDisplayMode(::DisplayMode mode) {
-    m_displayMode = mode;
-    m_pDoc->m_displayMode = mode;
     update();
-    m_pDoc->UpdateAllViews();
+    m_pDoc->SetDisplayMode(mode); // tells the views
 }
 
 void CCalendarDlg::SelectYear(int year) {
-    if (year == m_pDoc->m_year)
+    if (year == m_pDoc->Year())
         return;
     m_pDoc->SetYear(year);
     // A ring on the years follows the shown year, whatever key or click changed it.
@@ -295,14 +297,14 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
     switch (command) {
     case WindowCommand::PreviousYear:
     case WindowCommand::NextYear:
-        SelectYear(StepYear(m_pDoc->m_year, m_pDoc->m_minYear, m_pDoc->m_maxYear,
+        SelectYear(StepYear(m_pDoc->Year(), m_pDoc->MinYear(), m_pDoc->MaxYear(),
                             command == WindowCommand::NextYear ? 1 : -1));
         return true;
     case WindowCommand::CurrentYear:
         SelectYear(CurrentCalendarYear());
         return true;
     case WindowCommand::SwitchMode:
-        SetDisplayMode(m_displayMode == DISPLAY_CALENDAR ? DISPLAY_HOURS : DISPLAY_CALENDAR);
+        SetDisplayMode(DisplayMode() == DISPLAY_CALENDAR ? DISPLAY_HOURS : DISPLAY_CALENDAR);
         return true;
     case WindowCommand::Print:
         m_frame.GetActiveView()->OnCommand(CCalendarView::ID_FILE_PRINT);
@@ -511,7 +513,7 @@ void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
     case HeaderElement::HoursTab: {
         const ::DisplayMode mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
         // The active tab does nothing, as its click does.
-        if (m_pDoc && mode != m_displayMode)
+        if (m_pDoc && mode != DisplayMode())
             SetDisplayMode(mode);
         return;
     }
@@ -557,7 +559,7 @@ void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
         return;
     }
     if (element == HeaderElement::Years && ElementRect(element, year).Width <= 0 && m_pDoc)
-        m_focusYear = m_pDoc->m_year;
+        m_focusYear = m_pDoc->Year();
     m_focusRingShown = true;
     if (!hasFocus())
         setFocus(Qt::TabFocusReason);
@@ -585,7 +587,7 @@ bool CCalendarDlg::focusNextPrevChild(bool next) {
         m_focus = HeaderElement::Region;
     CCalendarView* view = m_pDoc ? m_frame.GetActiveView() : nullptr;
     if (view != nullptr && view->hasFocus()) {
-        FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->m_year);
+        FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->Year());
         return true;
     }
     const bool intoView =
@@ -599,7 +601,7 @@ bool CCalendarDlg::focusNextPrevChild(bool next) {
     }
     const HeaderElement element = m_focus ? NextShownElement(*m_focus, next)
                                           : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
-    FocusElement(element, m_pDoc ? m_pDoc->m_year : 0);
+    FocusElement(element, m_pDoc ? m_pDoc->Year() : 0);
     return true;
 }
 

@@ -47,7 +47,8 @@ public:
     // What the last paint laid out, as the mouse handlers see it.
     [[nodiscard]] const HeaderLayout& Layout() const { return m_layout; }
     [[nodiscard]] const YearSelector& Years() const { return m_selector; }
-    [[nodiscard]] ::DisplayMode DisplayMode() const { return m_displayMode; }
+    // The document's; the months without a document.
+    [[nodiscard]] ::DisplayMode DisplayMode() const;
     [[nodiscard]] bool PrintHover() const { return m_bPrintHover; }
     [[nodiscard]] CCalendarDoc* Document() { return m_pDoc.get(); }
     [[nodiscard]] const CCalendarDoc* Document() const { return m_pDoc.get(); }
@@ -152,7 +153,6 @@ private:
     YearSelector m_selector;
     bool m_bPrintHover = false;
     LoadedImage m_logo;
-    ::DisplayMode m_displayMode = DISPLAY_CALENDAR;
     std::optional<HeaderElement> m_focus;
     std::int32_t m_focusYear = 0;
     // The ring shows while the keyboard drives the focus; a click hides it until the next Tab.

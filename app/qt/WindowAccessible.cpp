@@ -316,7 +316,7 @@ QAccessible::State HeaderItemAccessible::state() const {
         state.selectable = true;
         const CCalendarDoc* doc = dialog->Document();
         state.selected =
-            m_kind == ITEM_TAB ? dialog->DisplayMode() == m_index : doc != nullptr && doc->m_year == Year();
+            m_kind == ITEM_TAB ? dialog->DisplayMode() == m_index : doc != nullptr && doc->Year() == Year();
     }
     return state;
 }

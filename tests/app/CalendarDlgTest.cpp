@@ -98,7 +98,7 @@ protected:
         QApplication::sendEvent(&dialog, &wheel);
         Settle();
     }
-    int Year() { return dialog.Document()->m_year; }
+    int Year() { return dialog.Document()->Year(); }
 
     CCalendarDlg dialog{std::make_unique<CCalendarDoc>(ShippedSetup(2015))};
 };
@@ -203,25 +203,25 @@ TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {
     EXPECT_EQ(dialog.DisplayMode(), 0);
     Click(hoursTab);
     EXPECT_EQ(dialog.DisplayMode(), 1);
-    EXPECT_EQ(dialog.Document()->m_displayMode, 1);
+    EXPECT_EQ(dialog.Document()->ShownMode(), 1);
     // The active tab is now the taller one.
     EXPECT_EQ(dialog.Layout().tabHours.Height, 41);
     Click(calendarTab);
     EXPECT_EQ(dialog.DisplayMode(), 0);
-    EXPECT_EQ(dialog.Document()->m_displayMode, 0);
+    EXPECT_EQ(dialog.Document()->ShownMode(), 0);
 }
 
 TEST_F(CalendarDlgTest, YearCellsSelectOtherYearsOnly) {
     const QPoint currentCell = Centre(dialog.Years().rects[static_cast<std::size_t>(YearIndex(2015))]);
     ClickYear(2013);
-    EXPECT_EQ(dialog.Document()->m_year, 2013);
+    EXPECT_EQ(dialog.Document()->Year(), 2013);
     // The repaint laid the selector out around the new year.
     EXPECT_EQ(dialog.Years().years[static_cast<std::size_t>(YearIndex(2013))], 2013);
     ClickYear(2013);
-    EXPECT_EQ(dialog.Document()->m_year, 2013);
+    EXPECT_EQ(dialog.Document()->Year(), 2013);
     // The old current year's cell now holds another year; clicking it there selects that one.
     Click(currentCell);
-    EXPECT_NE(dialog.Document()->m_year, 2013);
+    EXPECT_NE(dialog.Document()->Year(), 2013);
 }
 
 TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
@@ -303,7 +303,7 @@ TEST_F(CalendarDlgTest, LongSessionKeepsItsMemory) {
                                      QSize(1000, 700)};
     const auto session = [&](int yearSwitches, int modeSwitches, int resizes) {
         for (int i = 0; i < yearSwitches; ++i) {
-            const std::int32_t year = dialog.Document()->m_year;
+            const std::int32_t year = dialog.Document()->Year();
             ClickYear(year == 2015 ? 2014 : 2015);
         }
         for (int i = 0; i < modeSwitches; ++i)
@@ -320,7 +320,7 @@ TEST_F(CalendarDlgTest, LongSessionKeepsItsMemory) {
     const long before = ResidentBytes();
     session(200, 100, 50);
     const long grown = ResidentBytes() - before;
-    EXPECT_EQ(dialog.Document()->m_year, 2015);
+    EXPECT_EQ(dialog.Document()->Year(), 2015);
     EXPECT_EQ(dialog.DisplayMode(), 0);
     // The sanitizer's quarantine holds freed memory back on purpose: there only its own reports count.
     if (!UNDER_ASAN) {
@@ -361,7 +361,7 @@ TEST_F(CalendarDlgTest, PageKeysStepThroughTheOfferedYears) {
 TEST_F(CalendarDlgTest, CtrlTabSwitchesTheModeInWindowAndDocument) {
     Press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(dialog.DisplayMode(), DISPLAY_HOURS);
-    EXPECT_EQ(dialog.Document()->m_displayMode, DISPLAY_HOURS);
+    EXPECT_EQ(dialog.Document()->ShownMode(), DISPLAY_HOURS);
     Press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(dialog.DisplayMode(), DISPLAY_CALENDAR);
 }

@@ -157,7 +157,7 @@ TEST(DayRule, EveryPathAgreesOnHostileFiles) {
             for (int month = 1; month <= 12; ++month) {
                 SCOPED_TRACE(month);
                 // The window's grid and the classifier, day by day, against --days.
-                const CCalendarMonth& grid = doc.m_months[static_cast<std::size_t>(month - 1)];
+                const CCalendarMonth& grid = doc.Month(month - 1);
                 Counts fromDays{};
                 for (int day = 1; day <= DaysInMonth(year, month); ++day) {
                     const CivilDate date{year, month, day};
@@ -186,7 +186,7 @@ TEST(DayRule, EveryPathAgreesOnHostileFiles) {
                 for (std::size_t r = 0; r < std::size(names); ++r) {
                     if (names[r] != std::to_string(month))
                         continue;
-                    const CalendarTotals& totals = doc.m_totals[r];
+                    const CalendarTotals& totals = doc.Totals()[r];
                     EXPECT_EQ(fromDays,
                               (Counts{totals.calendarDays, totals.workingDays, totals.daysOff,
                                       totals.shortDays, static_cast<int>(totals.hours40 * 10 + 0.5)}));

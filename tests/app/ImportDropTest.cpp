@@ -61,8 +61,8 @@ TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
     QString loaded;
     EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes, &loaded));
     EXPECT_EQ(loaded, QStringLiteral("Загружен 2027 год: 13 строк"));
-    EXPECT_EQ(doc->m_maxYear, 2027);
-    EXPECT_EQ(doc->m_year, 2027);
+    EXPECT_EQ(doc->MaxYear(), 2027);
+    EXPECT_EQ(doc->Year(), 2027);
     EXPECT_TRUE(doc->HasRecordsFor(2027));
     EXPECT_EQ(ReadBytes(target.string() + ".bak"), MINE);
 
@@ -123,7 +123,7 @@ TEST(ImportDrop, MultiYearFileSkipsWhatTheCommandLineSkips) {
     EXPECT_TRUE(asked.contains(QStringLiteral("2028 год пропущен"))) << asked.toStdString();
     EXPECT_TRUE(doc->HasRecordsFor(2029) && doc->HasRecordsFor(2030));
     EXPECT_FALSE(doc->HasRecordsFor(2028));
-    EXPECT_EQ(doc->m_year, 2029);
+    EXPECT_EQ(doc->Year(), 2029);
     EXPECT_EQ(ReadBytes(target).rfind(mine, 0), 0u);
 }
 
@@ -176,7 +176,7 @@ TEST(ImportDrop, DropOntoTheWindow) {
 
     EXPECT_TRUE(question.startsWith(QStringLiteral("Импортировать производственный календарь")))
         << question.toStdString();
-    EXPECT_EQ(dialog.Document()->m_year, 2027);
+    EXPECT_EQ(dialog.Document()->Year(), 2027);
     const auto& years = dialog.Years().years;
     EXPECT_NE(std::find(years.begin(), years.end(), 2027), years.end());
 }

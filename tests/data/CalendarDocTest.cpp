@@ -53,66 +53,63 @@ TEST(CalendarDoc, NoFileGivesFiveDayWeekAndDefaultRange) {
     const TempDir dir;
     CCalendarDoc doc(IsolatedSetup(dir));
     EXPECT_FALSE(doc.HolidaySource().has_value());
-    EXPECT_EQ(doc.m_minYear, 2010);
-    EXPECT_EQ(doc.m_maxYear, 2016);
-    EXPECT_EQ(doc.m_year, 2015);
-    EXPECT_EQ(doc.m_displayMode, DISPLAY_CALENDAR);
+    EXPECT_EQ(doc.MinYear(), 2010);
+    EXPECT_EQ(doc.MaxYear(), 2016);
+    EXPECT_EQ(doc.Year(), 2015);
+    EXPECT_EQ(doc.ShownMode(), DISPLAY_CALENDAR);
     EXPECT_EQ(doc.GetTitle(), "2015");
-    for (const CCalendarMonth& month : doc.m_months)
-        EXPECT_EQ(month.m_weekend, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 1, 1}));
-    ExpectTotals(doc.m_totals[ROW_YEAR], 365, 261, 104, 2088, 1879.2, 1252.8);
+    for (const CCalendarMonth& month : doc.Months())
+        EXPECT_EQ(month.RegularDaysOff(), (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 1, 1}));
+    ExpectTotals(doc.Totals()[ROW_YEAR], 365, 261, 104, 2088, 1879.2, 1252.8);
 }
 
 // The published norms of the five-day week: 2015 from the year's production calendar, 2027 from the decree
 // on moving days off in 2027 and art. 112 of the Labour Code.
 TEST(CalendarDoc, ShippedDataMatchesPublishedNorms) {
+    struct YearNorms {
+        int workingDays;
+        double hours40, hours36, hours24;
+    };
     const struct {
         int year;
         std::array<int, 12> workingDays;
         std::array<double, 12> hours40;
-        int yearWorkingDays;
-        double yearHours40, yearHours36, yearHours24;
+        YearNorms whole;
     } years[] = {
         {2015,
          {15, 19, 21, 22, 18, 21, 23, 21, 22, 22, 20, 23},
          {120, 152, 168, 175, 143, 167, 184, 168, 176, 176, 159, 183},
-         247,
-         1971,
-         1773.4,
-         1180.6},
+         {247, 1971, 1773.4, 1180.6}},
         {2027,
          {15, 19, 22, 22, 19, 21, 22, 22, 22, 21, 20, 22},
          {120, 151, 176, 175, 152, 167, 176, 176, 176, 168, 159, 176},
-         247,
-         1972,
-         1774.4,
-         1181.6},
+         {247, 1972, 1774.4, 1181.6}},
     };
     CCalendarDoc doc(FileSetup(SHIPPED));
     for (const auto& y : years) {
         SCOPED_TRACE(y.year);
         doc.SetYear(y.year);
         for (int i = 0; i < 12; ++i) {
-            const CalendarTotals& t = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(i))];
+            const CalendarTotals& t = doc.Totals()[static_cast<std::size_t>(MonthTotalsRow(i))];
             EXPECT_EQ(t.workingDays, y.workingDays[static_cast<std::size_t>(i)]) << "month " << i + 1;
             EXPECT_DOUBLE_EQ(t.hours40, y.hours40[static_cast<std::size_t>(i)]) << "month " << i + 1;
         }
         const int calendarDays = IsLeapYear(y.year) ? 366 : 365;
-        ExpectTotals(doc.m_totals[ROW_YEAR], calendarDays, y.yearWorkingDays,
-                     calendarDays - y.yearWorkingDays, y.yearHours40, y.yearHours36, y.yearHours24);
+        ExpectTotals(doc.Totals()[ROW_YEAR], calendarDays, y.whole.workingDays,
+                     calendarDays - y.whole.workingDays, y.whole.hours40, y.whole.hours36, y.whole.hours24);
         EXPECT_TRUE(HolidayDataWarning(doc).empty());
     }
     doc.SetYear(2015);
-    ExpectTotals(doc.m_totals[ROW_Q1], 90, 55, 35, 440, 396.0, 264.0);
-    EXPECT_EQ(doc.m_minYear, 2010);
-    EXPECT_EQ(doc.m_maxYear, 2027);
+    ExpectTotals(doc.Totals()[ROW_Q1], 90, 55, 35, 440, 396.0, 264.0);
+    EXPECT_EQ(doc.MinYear(), 2010);
+    EXPECT_EQ(doc.MaxYear(), 2027);
 }
 
 TEST(CalendarDoc, SumsAreConsistentForEveryShippedYear) {
     CCalendarDoc doc(FileSetup(SHIPPED));
-    for (int year = doc.m_minYear; year <= doc.m_maxYear; ++year) {
+    for (int year = doc.MinYear(); year <= doc.MaxYear(); ++year) {
         doc.SetYear(year);
-        const YearTotals& t = doc.m_totals;
+        const YearTotals& t = doc.Totals();
         for (const CalendarTotals& row : t)
             EXPECT_EQ(row.calendarDays, row.workingDays + row.daysOff) << year;
         EXPECT_EQ(t[ROW_YEAR].calendarDays, IsLeapYear(year) ? 366 : 365) << year;
@@ -123,10 +120,10 @@ TEST(CalendarDoc, SumsAreConsistentForEveryShippedYear) {
 TEST(CalendarDoc, SetYearTwiceGivesSameTotals) {
     CCalendarDoc doc(FileSetup(SHIPPED));
     doc.SetYear(2016);
-    const YearTotals first = doc.m_totals;
+    const YearTotals first = doc.Totals();
     doc.SetYear(2016);
     for (std::size_t i = 0; i < first.size(); ++i)
-        EXPECT_EQ(doc.m_totals[i].hours40, first[i].hours40);
+        EXPECT_EQ(doc.Totals()[i].hours40, first[i].hours40);
 }
 
 TEST(CalendarDoc, SaturdayRecordsChangeTotalsByTheirRule) {
@@ -134,26 +131,26 @@ TEST(CalendarDoc, SaturdayRecordsChangeTotalsByTheirRule) {
     // 10 January 2015 is a Saturday, 17 January too.
     CCalendarDoc doc(FileSetup(dir.Write("h.txt", "+10.01.2015\n+17.01.2015\n!17.01.2015\n!24.01.2015\n"
                                                   "-05.01.2016\n")));
-    ExpectTotals(doc.m_totals[0], 31, 24, 7, 176 + 8 + 7, 158.4 + 7.2 + 6.2, 105.6 + 4.8 + 3.8);
-    EXPECT_EQ(doc.m_totals[0].shortDays, 1);
+    ExpectTotals(doc.Totals()[0], 31, 24, 7, 176 + 8 + 7, 158.4 + 7.2 + 6.2, 105.6 + 4.8 + 3.8);
+    EXPECT_EQ(doc.Totals()[0].shortDays, 1);
 }
 
 TEST(CalendarDoc, WeekdayLinesOnlyKeepDefaultRangeAndApplyKinds) {
     const TempDir dir;
     CCalendarDoc doc(FileSetup(dir.Write("h.txt", "SAT=0\nSUN=1\n")));
-    EXPECT_EQ(doc.m_minYear, 2010);
-    EXPECT_EQ(doc.m_maxYear, 2016);
-    EXPECT_EQ(doc.m_months[0].m_weekend, (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 313);
+    EXPECT_EQ(doc.MinYear(), 2010);
+    EXPECT_EQ(doc.MaxYear(), 2016);
+    EXPECT_EQ(doc.Months()[0].RegularDaysOff(), (std::array<std::uint8_t, 7>{0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 313);
 }
 
 TEST(CalendarDoc, YearRangeComesFromRecords) {
     const TempDir dir;
     CCalendarDoc doc(FileSetup(dir.Write("h.txt", "-01.01.2016\n-01.05.2013\n")));
-    EXPECT_EQ(doc.m_minYear, 2013);
-    EXPECT_EQ(doc.m_maxYear, 2016);
+    EXPECT_EQ(doc.MinYear(), 2013);
+    EXPECT_EQ(doc.MaxYear(), 2016);
     CCalendarDoc early(FileSetup(dir.Write("e.txt", "-01.05.1962\n-01.05.2015\n")));
-    EXPECT_EQ(early.m_minYear, 1962);
+    EXPECT_EQ(early.MinYear(), 1962);
 }
 
 // Holidays before 1980 and from 2108 on are selectable years and keep their days off.
@@ -161,16 +158,16 @@ TEST(CalendarDoc, HolidaysOfEarlyAndLateYearsApply) {
     const TempDir dir;
     CCalendarDoc doc(FileSetup(dir.Write("h.txt", "-01.05.1975\n-09.05.1975\n-01.05.2110\n")));
     doc.SetYear(1975);
-    EXPECT_EQ(doc.m_totals[5].daysOff, 9 + 2); // May 1975: 5 Saturdays, 4 Sundays
+    EXPECT_EQ(doc.Totals()[5].daysOff, 9 + 2); // May 1975: 5 Saturdays, 4 Sundays
     doc.SetYear(2110);
-    EXPECT_TRUE(doc.m_months[4].IsDayOff(doc.m_months[4].ColumnOf(1), 1));
+    EXPECT_TRUE(doc.Months()[4].IsDayOff(doc.Months()[4].ColumnOf(1), 1));
 }
 
 TEST(CalendarDoc, ExplicitMissingFileIsTheNoFileCase) {
     const TempDir dir;
     CCalendarDoc doc(FileSetup(dir.Path() / "missing.txt"));
     EXPECT_FALSE(doc.HolidaySource().has_value());
-    EXPECT_EQ(doc.m_months[3].m_weekend[5], 1);
+    EXPECT_EQ(doc.Months()[3].RegularDaysOff()[5], 1);
 }
 
 TEST(CalendarDoc, DirectoryNamedHolidaysIsFoundAndGivesDefaults) {
@@ -180,8 +177,8 @@ TEST(CalendarDoc, DirectoryNamedHolidaysIsFoundAndGivesDefaults) {
     CCalendarDoc doc(IsolatedSetup(dir));
     ASSERT_TRUE(doc.HolidaySource().has_value());
     EXPECT_EQ(doc.HolidaySource()->source, HolidayFileSource::UserData);
-    EXPECT_TRUE(doc.m_holidays.empty());
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
+    EXPECT_TRUE(doc.Holidays().empty());
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 261);
 }
 
 class CountingView : public DocumentObserver {
@@ -239,7 +236,7 @@ TEST(CalendarDoc, HolidayStatusAndNote) {
         EXPECT_EQ(doc.HolidayStatus().problem, c.problem) << c.note;
         EXPECT_EQ(HolidayDataWarning(doc), c.note);
         if (c.state != HolidayFileState::Read) {
-            EXPECT_EQ(doc.m_totals[ROW_YEAR].daysOff, 104); // 2015's Saturdays and Sundays
+            EXPECT_EQ(doc.Totals()[ROW_YEAR].daysOff, 104); // 2015's Saturdays and Sundays
         }
     }
 }
@@ -263,7 +260,7 @@ TEST(CalendarDoc, OfferedYears) {
         EXPECT_EQ(range.last, c.last) << c.currentYear;
     }
     CCalendarDoc doc(FileSetup(SHIPPED, 2027));
-    EXPECT_EQ(doc.m_maxYear, 2028);
+    EXPECT_EQ(doc.MaxYear(), 2028);
     doc.SetYear(2028);
     EXPECT_EQ(HolidayDataWarning(doc), "No holiday data for 2028: only weekends are counted");
 }
@@ -275,11 +272,11 @@ TEST(CalendarDoc, ReloadFollowsTheFileAsItWasFound) {
     const auto given = dir.Write("given.txt", "SAT=1\nSUN=1\n");
     CCalendarDoc doc(FileSetup(given));
     doc.SetYear(2016);
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 261);
     dir.Write("given.txt", "SAT=1\nSUN=1\n-01.03.2016 x\n");
     doc.Reload();
-    EXPECT_EQ(doc.m_year, 2016);
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 260);
+    EXPECT_EQ(doc.Year(), 2016);
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 260);
     std::filesystem::remove(given);
     doc.Reload();
     EXPECT_EQ(doc.HolidayStatus().problem, HolidayFileProblem::Missing);
@@ -292,9 +289,9 @@ TEST(CalendarDoc, ReloadFollowsTheFileAsItWasFound) {
     std::filesystem::remove(user);
     found.Reload();
     EXPECT_EQ(found.HolidayStatus().path, dir.Path() / "system/Tarvelo/holidays.txt");
-    EXPECT_EQ(found.m_totals[ROW_YEAR].workingDays, 261);
-    EXPECT_EQ(found.m_minYear, 2010); // the setup's current year still rules the offered range
-    EXPECT_EQ(found.m_maxYear, 2017);
+    EXPECT_EQ(found.Totals()[ROW_YEAR].workingDays, 261);
+    EXPECT_EQ(found.MinYear(), 2010); // the setup's current year still rules the offered range
+    EXPECT_EQ(found.MaxYear(), 2017);
 }
 
 TEST(CalendarDoc, CurrentYearIsNeverBefore1980) {

@@ -31,14 +31,14 @@ TEST_P(MonthLayoutTest, LaysOutSixWeeks) {
     const LayoutCase& c = GetParam();
     CCalendarMonth month;
     ASSERT_TRUE(month.SetMonth(c.month, c.year));
-    EXPECT_EQ(month.m_leadDays, c.leadDays);
-    EXPECT_EQ(month.m_prevYear, c.prevYear);
-    EXPECT_EQ(month.m_prevMonth, c.prevMonth);
-    EXPECT_EQ(month.m_firstPrevDay, c.firstPrevDay);
-    EXPECT_EQ(month.m_nextYear, c.nextYear);
-    EXPECT_EQ(month.m_nextMonth, c.nextMonth);
-    EXPECT_EQ(month.m_trailDays, c.trailDays);
-    EXPECT_EQ(month.m_leadDays + month.m_daysInMonth + month.m_trailDays, 42);
+    EXPECT_EQ(month.LeadDays(), c.leadDays);
+    EXPECT_EQ(month.PrevYear(), c.prevYear);
+    EXPECT_EQ(month.PrevMonth(), c.prevMonth);
+    EXPECT_EQ(month.FirstPrevDay(), c.firstPrevDay);
+    EXPECT_EQ(month.NextYear(), c.nextYear);
+    EXPECT_EQ(month.NextMonth(), c.nextMonth);
+    EXPECT_EQ(month.TrailDays(), c.trailDays);
+    EXPECT_EQ(month.LeadDays() + month.DaysInMonth() + month.TrailDays(), 42);
 }
 
 INSTANTIATE_TEST_SUITE_P(CalendarMonth, MonthLayoutTest, testing::ValuesIn(LAYOUT_CASES), CaseName());
@@ -46,22 +46,22 @@ INSTANTIATE_TEST_SUITE_P(CalendarMonth, MonthLayoutTest, testing::ValuesIn(LAYOU
 TEST(CalendarMonth, RejectsMonthOrYearOutOfRangeAndChangesNothing) {
     CCalendarMonth month;
     ASSERT_TRUE(month.SetMonth(5, 2015));
-    month.m_offDays.push_back({2015, 5, 1});
+    month.AddOffDay({2015, 5, 1});
     EXPECT_FALSE(month.SetMonth(13, 2015));
     EXPECT_FALSE(month.SetMonth(0, 2015));
     EXPECT_FALSE(month.SetMonth(1, 3001));
     EXPECT_FALSE(month.SetMonth(1, 1899));
-    EXPECT_EQ(month.m_month, 5);
-    EXPECT_EQ(month.m_offDays.size(), 1u);
+    EXPECT_EQ(month.Month(), 5);
+    EXPECT_EQ(month.OffDays().size(), 1u);
 }
 
 TEST(CalendarMonth, SetMonthEmptiesListsButKeepsWeekend) {
     CCalendarMonth month;
-    month.m_weekend[5] = 1;
-    month.m_shortDays.push_back({2015, 1, 2});
+    month.AddRegularDayOff(5);
+    month.AddShortDay({2015, 1, 2});
     ASSERT_TRUE(month.SetMonth(1, 2015));
-    EXPECT_TRUE(month.m_shortDays.empty());
-    EXPECT_EQ(month.m_weekend[5], 1);
+    EXPECT_TRUE(month.ShortDays().empty());
+    EXPECT_EQ(month.RegularDaysOff()[5], 1);
 }
 
 // May 2015 with Saturday and Sunday off: 1 May is a Friday, 2 May a Saturday, 3 May a Sunday.
@@ -69,16 +69,16 @@ class MayWeekendTest : public testing::Test {
 protected:
     void SetUp() override {
         month.SetMonth(5, 2015);
-        month.m_weekend[5] = month.m_weekend[6] = 1;
+        month.SetWeekend({0, 0, 0, 0, 0, 1, 1});
     }
     bool Off(int day) const { return month.IsDayOff(month.ColumnOf(day), day); }
     CCalendarMonth month;
 };
 
 TEST_F(MayWeekendTest, ListEntriesThatChangeNothing) {
-    month.m_workDays.push_back({2015, 5, 6});   // "+" on a Wednesday
-    month.m_offDays.push_back({2015, 5, 3});    // "-" on a Sunday
-    month.m_shortDays.push_back({2015, 5, 10}); // "!" on a Sunday
+    month.AddWorkDay({2015, 5, 6});   // "+" on a Wednesday
+    month.AddOffDay({2015, 5, 3});    // "-" on a Sunday
+    month.AddShortDay({2015, 5, 10}); // "!" on a Sunday
     EXPECT_FALSE(Off(6));
     EXPECT_TRUE(Off(3));
     EXPECT_TRUE(Off(10));
@@ -88,9 +88,9 @@ TEST_F(MayWeekendTest, ListEntriesThatChangeNothing) {
 }
 
 TEST_F(MayWeekendTest, DayKinds) {
-    month.m_offDays.push_back({2015, 5, 1});
-    month.m_workDays.push_back({2015, 5, 2});
-    month.m_shortDays.push_back({2015, 5, 2});
+    month.AddOffDay({2015, 5, 1});
+    month.AddWorkDay({2015, 5, 2});
+    month.AddShortDay({2015, 5, 2});
     EXPECT_TRUE(Off(1));
     EXPECT_FALSE(Off(2));
     EXPECT_TRUE(month.IsShortDay(2)); // a transferred Saturday can be shortened
@@ -98,17 +98,17 @@ TEST_F(MayWeekendTest, DayKinds) {
 }
 
 TEST_F(MayWeekendTest, DateInBothOffAndWorkListsFollowsItsWeekday) {
-    month.m_offDays.push_back({2015, 5, 2});
-    month.m_workDays.push_back({2015, 5, 2});
-    month.m_offDays.push_back({2015, 5, 4});
-    month.m_workDays.push_back({2015, 5, 4});
+    month.AddOffDay({2015, 5, 2});
+    month.AddWorkDay({2015, 5, 2});
+    month.AddOffDay({2015, 5, 4});
+    month.AddWorkDay({2015, 5, 4});
     EXPECT_FALSE(Off(2)); // Saturday: working
     EXPECT_TRUE(Off(4));  // Monday: day off
 }
 
 TEST_F(MayWeekendTest, MembershipComparesYearMonthAndDay) {
-    month.m_offDays.push_back({2016, 5, 4});
-    month.m_offDays.push_back({2015, 6, 4});
+    month.AddOffDay({2016, 5, 4});
+    month.AddOffDay({2015, 6, 4});
     EXPECT_FALSE(Off(4));
 }
 
@@ -132,9 +132,11 @@ TEST(CalendarMonth, ComputeTotalsWorkedExamples) {
     for (const TotalsCase& c : cases) {
         CCalendarMonth month;
         month.SetMonth(c.month, 2015);
-        month.m_weekend[5] = month.m_weekend[6] = 1;
-        month.m_offDays = c.off;
-        month.m_shortDays = c.shortened;
+        month.SetWeekend({0, 0, 0, 0, 0, 1, 1});
+        for (const DayRef& day : c.off)
+            month.AddOffDay(day);
+        for (const DayRef& day : c.shortened)
+            month.AddShortDay(day);
         CalendarTotals t;
         month.ComputeTotals(t);
         SCOPED_TRACE(c.name);

@@ -65,13 +65,13 @@ TEST(DayClassifier, NotesKeepTheFileOrderAndSkipEmptyTexts) {
 // The classifier agrees with the month grid the window paints, day by day, for every shipped year.
 TEST(DayClassifier, AgreesWithTheDocumentsMonthsOnShippedData) {
     CCalendarDoc doc(ShippedSetup(2010));
-    for (int year = doc.m_minYear; year <= doc.m_maxYear; ++year) {
+    for (int year = doc.MinYear(); year <= doc.MaxYear(); ++year) {
         doc.SetYear(year);
-        for (const CCalendarMonth& month : doc.m_months) {
-            for (int day = 1; day <= month.m_daysInMonth; ++day) {
-                const DayKind kind = doc.Days().Classify({year, month.m_month, day});
+        for (const CCalendarMonth& month : doc.Months()) {
+            for (int day = 1; day <= month.DaysInMonth(); ++day) {
+                const DayKind kind = doc.Days().Classify({year, month.Month(), day});
                 const bool off = month.IsDayOff(month.ColumnOf(day), day);
-                ASSERT_EQ(!IsWorkingDay(kind), off) << year << '-' << month.m_month << '-' << day;
+                ASSERT_EQ(!IsWorkingDay(kind), off) << year << '-' << month.Month() << '-' << day;
                 ASSERT_EQ(kind == DayKind::Short, !off && month.IsShortDay(day)) << year << '-' << day;
             }
         }
@@ -130,25 +130,27 @@ TEST(DayClassifier, ImpossibleDatesMatchNoDayOnAnyPath) {
     setup.holidayFile = dir.Write("holidays.txt", IMPOSSIBLE_2015);
     setup.currentYear = 2015;
     const CCalendarDoc doc(setup);
-    EXPECT_EQ(doc.m_holidays.size(), 7u); // kept, for the checker and the year range
+    EXPECT_EQ(doc.Holidays().size(), 7u); // kept, for the checker and the year range
     for (const auto& [date, kind] : landing) {
         SCOPED_TRACE(std::to_string(date.month) + '/' + std::to_string(date.day));
         EXPECT_EQ(DayKindName(days.Classify(date)), DayKindName(kind));
         EXPECT_EQ(DayKindName(doc.Days().Classify(date)), DayKindName(kind));
         EXPECT_TRUE(days.Notes(date).empty());
-        const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(date.month - 1)];
+        const CCalendarMonth& month = doc.Month(date.month - 1);
         EXPECT_EQ(month.IsDayOff(month.ColumnOf(date.day), date.day), kind == DayKind::Weekend);
         EXPECT_FALSE(month.IsShortDay(date.day));
     }
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 261);
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].shortDays, 0);
-    EXPECT_EQ(doc.m_totals[2].workingDays, 22); // March
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 261);
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].shortDays, 0);
+    EXPECT_EQ(doc.Totals()[2].workingDays, 22); // March
 
     // A month's lists filled by hand count only the dates the month has.
     CCalendarMonth march;
     march.SetMonth(3, 2015);
-    march.m_weekend = {0, 0, 0, 0, 0, 1, 1};
-    march.m_offDays = {{2015, 3, 32}, {2015, 3, 0}, {2015, 3, 2}};
+    march.SetWeekend({0, 0, 0, 0, 0, 1, 1});
+    march.AddOffDay({2015, 3, 32});
+    march.AddOffDay({2015, 3, 0});
+    march.AddOffDay({2015, 3, 2});
     CalendarTotals totals;
     march.ComputeTotals(totals);
     EXPECT_EQ(totals.workingDays, 21);

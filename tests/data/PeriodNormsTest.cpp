@@ -84,7 +84,7 @@ TEST(PeriodNorms, HoursAreExactTenthsForEveryWeekLength) {
 TEST(PeriodNorms, TableRowsAreSumsOfSingleDaysOnShippedData) {
     const CCalendarDoc doc(ShippedSetup(2015));
     const DayClassifier& days = doc.Days();
-    for (int year = doc.m_minYear; year <= doc.m_maxYear; ++year) {
+    for (int year = doc.MinYear(); year <= doc.MaxYear(); ++year) {
         for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
             const DateRange range = TotalsRowRange(year, row);
             PeriodNorms sum;

@@ -96,16 +96,16 @@ TEST(RegionalDays, TheMonthsPaintWhatTheRuleDecides) {
     const TempDir dir;
     dir.Write("prefix/share/Tarvelo/regions/RU-TA.txt", "# Республика Татарстан\n-20.03.2026 Ураза-байрам\n");
     CCalendarDoc doc(LookupSetup(dir, "RU-TA", 2026));
-    const CCalendarMonth& march = doc.m_months[2];
+    const CCalendarMonth& march = doc.Months()[2];
     EXPECT_TRUE(march.IsDayOff(march.ColumnOf(20), 20));
     EXPECT_EQ(doc.Days().Notes({2026, 3, 20})[0].text, u"Ураза-байрам — Республика Татарстан");
     doc.SetRegion(std::nullopt);
     EXPECT_FALSE(doc.Region());
-    EXPECT_FALSE(doc.m_months[2].IsDayOff(march.ColumnOf(20), 20));
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 247);
+    EXPECT_FALSE(doc.Months()[2].IsDayOff(march.ColumnOf(20), 20));
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 247);
     doc.SetRegion("RU-TA");
-    EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 246);
-    EXPECT_EQ(doc.m_year, 2026);
+    EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 246);
+    EXPECT_EQ(doc.Year(), 2026);
 }
 
 TEST(RegionalDays, TheUsersOwnRegionFileComesFirst) {
@@ -138,7 +138,7 @@ TEST(RegionalDays, StatusOfTheRegionFile) {
         EXPECT_EQ(doc.Region()->status.state, c.state) << c.code;
         EXPECT_EQ(doc.Region()->names.name, c.name) << c.code;
         // Whatever the region's file, the federal year stands.
-        EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, 247) << c.code;
+        EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, 247) << c.code;
     }
 }
 

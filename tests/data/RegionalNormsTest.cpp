@@ -31,7 +31,7 @@ TEST(RegionalNorms, ShippedRegionsMatchThePublishedTotals) {
         const CCalendarDoc doc(YearSetup(y.region, y.year));
         ASSERT_TRUE(doc.Region());
         EXPECT_EQ(doc.Region()->status.state, HolidayFileState::Read);
-        const CalendarTotals& t = doc.m_totals[ROW_YEAR];
+        const CalendarTotals& t = doc.Totals()[ROW_YEAR];
         EXPECT_EQ(t.workingDays, y.working) << y.region << ' ' << y.year;
         EXPECT_EQ(t.daysOff, y.off) << y.region << ' ' << y.year;
         EXPECT_DOUBLE_EQ(t.hours40, y.hours40) << y.region << ' ' << y.year;
@@ -42,16 +42,16 @@ TEST(RegionalNorms, ShippedRegionsMatchThePublishedTotals) {
 // Tatarstan's 2022 calendar also states the other weeks' hours; and its months where the region differs.
 TEST(RegionalNorms, Tatarstan2022WeeksAndMonths) {
     const CCalendarDoc doc(YearSetup("RU-TA", 2022));
-    EXPECT_NEAR(doc.m_totals[ROW_YEAR].hours36, 1766.2, 1e-9);
-    EXPECT_NEAR(doc.m_totals[ROW_YEAR].hours24, 1175.8, 1e-9);
+    EXPECT_NEAR(doc.Totals()[ROW_YEAR].hours36, 1766.2, 1e-9);
+    EXPECT_NEAR(doc.Totals()[ROW_YEAR].hours24, 1175.8, 1e-9);
     const CCalendarDoc federal(YearSetup(nullptr, 2022));
     // July loses nothing to Курбан-байрам on a Saturday but its eve is shorter; August loses 30 August.
-    const CalendarTotals& july = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(6))];
-    const CalendarTotals& federalJuly = federal.m_totals[static_cast<std::size_t>(MonthTotalsRow(6))];
+    const CalendarTotals& july = doc.Totals()[static_cast<std::size_t>(MonthTotalsRow(6))];
+    const CalendarTotals& federalJuly = federal.Totals()[static_cast<std::size_t>(MonthTotalsRow(6))];
     EXPECT_EQ(july.workingDays, federalJuly.workingDays);
     EXPECT_DOUBLE_EQ(july.hours40, federalJuly.hours40 - 1);
-    const CalendarTotals& august = doc.m_totals[static_cast<std::size_t>(MonthTotalsRow(7))];
-    const CalendarTotals& federalAugust = federal.m_totals[static_cast<std::size_t>(MonthTotalsRow(7))];
+    const CalendarTotals& august = doc.Totals()[static_cast<std::size_t>(MonthTotalsRow(7))];
+    const CalendarTotals& federalAugust = federal.Totals()[static_cast<std::size_t>(MonthTotalsRow(7))];
     EXPECT_EQ(august.workingDays, federalAugust.workingDays - 1);
     EXPECT_DOUBLE_EQ(august.hours40, federalAugust.hours40 - 9);
 }
@@ -67,8 +67,8 @@ TEST(RegionalNorms, FederalNormsWithoutARegion) {
     for (const auto& y : years) {
         const CCalendarDoc doc(YearSetup(nullptr, y.year));
         EXPECT_FALSE(doc.Region());
-        EXPECT_EQ(doc.m_totals[ROW_YEAR].workingDays, y.working) << y.year;
-        EXPECT_DOUBLE_EQ(doc.m_totals[ROW_YEAR].hours40, y.hours40) << y.year;
+        EXPECT_EQ(doc.Totals()[ROW_YEAR].workingDays, y.working) << y.year;
+        EXPECT_DOUBLE_EQ(doc.Totals()[ROW_YEAR].hours40, y.hours40) << y.year;
     }
 }
 

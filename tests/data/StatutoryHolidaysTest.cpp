@@ -56,17 +56,17 @@ TEST(StatutoryHolidays, AwaitTheDecreeOnlyInAYearWithoutData) {
     CCalendarDoc doc(ShippedSetup(2031));
     doc.SetYear(2031);
     int awaited = 0;
-    for (const CCalendarMonth& month : doc.m_months) {
-        for (int day = 1; day <= month.m_daysInMonth; ++day)
+    for (const CCalendarMonth& month : doc.Months()) {
+        for (int day = 1; day <= month.DaysInMonth(); ++day)
             awaited += month.AwaitsDecree(day) ? 1 : 0;
     }
     EXPECT_EQ(awaited, 14);
-    EXPECT_TRUE(doc.m_months[1].AwaitsDecree(23));
+    EXPECT_TRUE(doc.Months()[1].AwaitsDecree(23));
     // The counts still take them as their weekdays: 7 January 2031 is a Tuesday, a working day.
     EXPECT_EQ(doc.Days().Classify({2031, 1, 7}), DayKind::Work);
     doc.SetYear(2026);
-    for (const CCalendarMonth& month : doc.m_months)
-        EXPECT_TRUE(month.m_awaitedDays.empty());
+    for (const CCalendarMonth& month : doc.Months())
+        EXPECT_TRUE(month.AwaitedDays().empty());
 }
 
 } // namespace

@@ -252,11 +252,11 @@ TEST_F(PagePainterTest, PrintedNoteOnlyForAYearWithoutHolidayData) {
 }
 
 TEST_F(PagePainterTest, PrintedPageIsTheSameInEveryMode) {
-    doc.m_displayMode = DISPLAY_CALENDAR;
+    doc.SetDisplayMode(DISPLAY_CALENDAR);
     PaintA4();
     const auto calendarMode = WithoutFonts(graphics.Calls());
     for (const int mode : {static_cast<int>(DISPLAY_HOURS), 7}) {
-        doc.m_displayMode = mode;
+        doc.SetDisplayMode(static_cast<DisplayMode>(mode));
         PaintA4();
         EXPECT_TRUE(WithoutFonts(graphics.Calls()) == calendarMode) << mode;
     }

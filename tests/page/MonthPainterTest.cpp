@@ -30,8 +30,7 @@ RectF DayCell(int index) {
 struct PaintedMonth {
     explicit PaintedMonth(int monthNumber, int year) : styles(fonts) {
         month.SetMonth(monthNumber, year);
-        month.m_weekend[5] = 1;
-        month.m_weekend[6] = 1;
+        month.SetWeekend({0, 0, 0, 0, 0, 1, 1});
         ApplyViewMonthColors(styles);
         SetMonthDayFonts(styles, fonts, "Arial", 10);
     }
@@ -56,8 +55,10 @@ struct PaintedMonth {
 
 PaintedMonth May2015() {
     PaintedMonth painted(5, 2015);
-    painted.month.m_offDays = {{2015, 5, 1}, {2015, 5, 4}, {2015, 5, 11}};
-    painted.month.m_shortDays = {{2015, 5, 8}};
+    painted.month.AddOffDay({2015, 5, 1});
+    painted.month.AddOffDay({2015, 5, 4});
+    painted.month.AddOffDay({2015, 5, 11});
+    painted.month.AddShortDay({2015, 5, 8});
     return painted;
 }
 
@@ -209,8 +210,8 @@ TEST(DrawMonth, FebruaryOf28DaysFromMondayShowsNextMonthInTheLastRow) {
 
 TEST(DrawMonth, DayBothOffAndShortIsDrawnAsDayOff) {
     PaintedMonth painted = May2015();
-    painted.month.m_shortDays.push_back({2015, 5, 1});
-    painted.month.m_shortDays.push_back({2015, 5, 2});
+    painted.month.AddShortDay({2015, 5, 1});
+    painted.month.AddShortDay({2015, 5, 2});
     const auto days = painted.PaintDays();
     EXPECT_EQ(days[4].brush.color, DAYOFF_TEXT);
     EXPECT_EQ(days[5].brush.color, DAYOFF_TEXT);

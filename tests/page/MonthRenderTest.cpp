@@ -15,9 +15,11 @@ constexpr QRgb GRID = 0xFFF0F0F0;
 struct May2015 : testing::Test {
     May2015() : styles(fonts) {
         month.SetMonth(5, 2015);
-        month.m_weekend[5] = month.m_weekend[6] = 1;
-        month.m_offDays = {{2015, 5, 1}, {2015, 5, 4}, {2015, 5, 11}};
-        month.m_shortDays = {{2015, 5, 8}};
+        month.SetWeekend({0, 0, 0, 0, 0, 1, 1});
+        month.AddOffDay({2015, 5, 1});
+        month.AddOffDay({2015, 5, 4});
+        month.AddOffDay({2015, 5, 11});
+        month.AddShortDay({2015, 5, 8});
         ApplyViewMonthColors(styles);
         SetMonthDayFonts(styles, fonts, "Arial", 20);
         image = Paint(280, 280, [this](Graphics& g) { DrawMonth(g, {0, 0, 280, 280}, month, styles); });

@@ -28,7 +28,7 @@ TEST(PageHitTest, DaysOfTheShownMonthOnly) {
 
 TEST(PageHitTest, TableRowsInTableModeOnly) {
     CCalendarDoc doc = CCalendarDoc(ShippedSetup(2015));
-    doc.m_displayMode = DISPLAY_HOURS;
+    doc.SetDisplayMode(DISPLAY_HOURS);
     // rowH = 35.45, yS = 17.73: row i spans yS + (i + 2) rowH.
     const auto first = HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F);
     ASSERT_TRUE(first);
@@ -36,8 +36,8 @@ TEST(PageHitTest, TableRowsInTableModeOnly) {
     const auto year = HitTestPage(doc, VIEW, 1000, 17.73F + 20.5F * 35.45F);
     ASSERT_TRUE(year);
     EXPECT_EQ(year->tableRow, 18);
-    EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 30)); // the headings
-    doc.m_displayMode = 2;
+    EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 30));   // the headings
+    doc.SetDisplayMode(static_cast<DisplayMode>(2)); // no such mode
     EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F));
 }
 

@@ -42,7 +42,7 @@ CCalendarDoc FixtureDoc(const std::filesystem::path& file) {
 
 int ShortDaysOf(const CCalendarDoc& doc) {
     int count = 0;
-    for (std::int32_t n = DayNumberOf({doc.m_year, 1, 1}); n < DayNumberOf({doc.m_year + 1, 1, 1}); ++n)
+    for (std::int32_t n = DayNumberOf({doc.Year(), 1, 1}); n < DayNumberOf({doc.Year() + 1, 1, 1}); ++n)
         count += doc.Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
     return count;
 }
@@ -128,8 +128,8 @@ RectF PaperCell(const CCalendarDoc& doc, PaperLegend legend, int monthIndex, int
     if (legend == PaperLegend::With)
         calendar = SplitPaperForLegend(calendar, frame.height - frame.marginY, frame.height).calendar;
     const RectF block = LayoutYearCalendar(calendar, true).blocks[static_cast<std::size_t>(monthIndex)];
-    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(monthIndex)];
-    const int index = month.m_leadDays + day - 1;
+    const CCalendarMonth& month = doc.Month(monthIndex);
+    const int index = month.LeadDays() + day - 1;
     const float w = block.Width / 7;
     const float h = block.Height / 7;
     return {block.X + static_cast<float>(index % 7) * w, block.Y + static_cast<float>(index / 7 + 1) * h, w,

@@ -44,7 +44,7 @@ TEST(ViewTooltip, TheHoveredDayOrRowIsExplainedAndAGapHidesTheTooltip) {
     // The margin left of January explains nothing: the tooltip shown before goes away.
     EXPECT_EQ(HoverTooltip(view, QPoint(2, 2)), QString());
 
-    doc.m_displayMode = DISPLAY_HOURS;
+    doc.SetDisplayMode(DISPLAY_HOURS);
     const QString april = HoverTooltip(view, CentreOf(LayoutHoursTable(page, false).Row(4)));
     EXPECT_TRUE(april.startsWith("Апрель: 30 календарных дней, 22 рабочих дня")) << april.toStdString();
     view.SetDocument(nullptr);

@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     setup.holidayFile = options.holidays;
     setup.currentYear = options.year;
     const CCalendarDoc doc(setup);
-    const CCalendarMonth& month = doc.m_months[static_cast<std::size_t>(options.month - 1)];
+    const CCalendarMonth& month = doc.Month(options.month - 1);
 
     // The view's day size for a block of this width: half a cell's side, headers two points less.
     const QtFontFactory fonts;
