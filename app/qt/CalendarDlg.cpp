@@ -3,12 +3,12 @@
 #include "ImportDrop.h"
 #include "ProductInfo.h"
 #include "WindowAccessible.h"
-#include "app/HeaderPainter.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodSummary.h"
 #include "data/TableCopy.h"
 #include "data/WorkWeek.h"
 #include "graphics/ImageResources.h"
+#include "graphics/qt/QtGeometry.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
 #include "page/CalendarPagePainter.h"
@@ -83,6 +83,7 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_frame.installEventFilter(this);
     m_frame.show();
+    SyncDocument();
     if (m_pDoc && m_pDoc->Region())
         m_regionChooser.Show(m_pDoc->Region()->code);
     m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
@@ -161,7 +162,9 @@ void CCalendarDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
-    HeaderState state{content, m_bPrintHover, DisplayMode(), &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
+    SyncDocument();
+    HeaderState state{
+        content, m_header.PrintHover(), DisplayMode(), &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
     const BandNote note = CurrentNote();
     if (m_pDoc)
         state.years = YearRange{m_pDoc->Year(), m_pDoc->MinYear(), m_pDoc->MaxYear()};
@@ -170,12 +173,12 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
         m_paintedNote = note.text;
         NotifyNoteChange(*this);
     }
-    PaintedHeader painted = PaintHeader(graphics, SkinFonts(), state);
-    m_layout = painted.layout;
-    if (painted.selector)
-        m_selector = std::move(*painted.selector);
-    if (m_focus && m_focusRingShown && hasFocus())
-        DrawFocusRing(graphics, ElementRect(*m_focus, m_focusYear));
+    m_header.SetPainted(PaintHeader(graphics, SkinFonts(), state));
+    // The skin laid its buttons out before the content.
+    m_header.SetCaptionButtons(
+        {ButtonRect(MinimizeButton()), ButtonRect(MaximizeButton()), ButtonRect(CloseButton())});
+    if (const auto focus = m_header.Focus(); focus && m_header.RingShown() && hasFocus())
+        DrawFocusRing(graphics, ToRectF(m_header.ElementRect(*focus, m_header.FocusYear())));
 }
 
 CCalendarDlg::BandNote CCalendarDlg::CurrentNote() const {
@@ -237,7 +240,7 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
 
 void CCalendarDlg::PlaceRegionChooser() {
     // The header's layout places it from the content rectangle alone, so it stands before the first paint.
-    const QRect place = ToQRect(TruncatedRect(LayOutHeader(ContentRect(), 0, DisplayMode()).region));
+    const QRect place = ToQRect(PixelRect(LayOutHeader(ContentRect(), 0, DisplayMode()).region));
     const int labelWidth = m_regionLabel.sizeHint().width() + REGION_LABEL_GAP;
     m_regionLabel.setGeometry(place.adjusted(0, 0, labelWidth - place.width(), 0));
     m_regionChooser.setGeometry(place.adjusted(labelWidth, 0, 0, 0));
@@ -267,9 +270,9 @@ void CCalendarDlg::OnCloseButton() {
     done(0);
 }
 
-HeaderHitState CCalendarDlg::HitState() const {
-    return {m_layout, m_selector, DisplayMode(),
-            m_pDoc ? std::optional<std::int32_t>(m_pDoc->Year()) : std::nullopt};
+void CCalendarDlg::SyncDocument() {
+    m_header.SetDocumentYear(m_pDoc ? std::optional<std::int32_t>(m_pDoc->Year()) : std::nullopt);
+    m_header.SetDisplayMode(DisplayMode());
 }
 
 ::DisplayMode CCalendarDlg::DisplayMode() const {
@@ -279,17 +282,17 @@ HeaderHitState CCalendarDlg::HitState() const {
 void CCalendarDlg::SetDisplayMode(::DisplayMode mode) {
     update();
     m_pDoc->SetDisplayMode(mode); // tells the views
+    SyncDocument();
 }
 
 void CCalendarDlg::SelectYear(int year) {
     if (year == m_pDoc->Year())
         return;
     m_pDoc->SetYear(year);
+    SyncDocument();
     // A ring on the years follows the shown year, whatever key or click changed it.
-    if (m_focus == HeaderElement::Years && ElementRect(HeaderElement::Years, year).Width > 0) {
-        m_focusYear = year;
+    if (m_header.FollowYear(year))
         NotifyFocus();
-    }
     update();
 }
 
@@ -337,11 +340,8 @@ void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CCalendarDlg::wheelEvent(QWheelEvent* event) {
-    const QPointF at = event->position();
     const bool overYears =
-        std::any_of(m_selector.rects.begin(), m_selector.rects.end(), [&at](const RectF& r) {
-            return Contains(r, static_cast<float>(at.x()), static_cast<float>(at.y()));
-        });
+        m_header.HitTest(ToIntPoint(event->position().toPoint())).element == HeaderElement::Years;
     const int steps = event->angleDelta().y() / 120;
     if (!m_pDoc || !overYears || steps == 0) {
         event->ignore();
@@ -415,52 +415,25 @@ void CCalendarDlg::OnHolidayFileChanged() {
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
-    if (m_focusRingShown) {
-        m_focusRingShown = false;
+    if (m_header.HideRing())
         update();
-    }
     if (event->button() != Qt::LeftButton) {
         CPNGWindow<QDialog>::mousePressEvent(event);
         return;
     }
-    const QPoint at = event->position().toPoint();
-    const HeaderClick click =
-        HitTestHeaderClick(HitState(), static_cast<float>(at.x()), static_cast<float>(at.y()));
-    switch (click.action) {
-    case HeaderClickAction::Print:
-        Activate(HeaderElement::Print);
+    const HeaderCommand command = m_header.Click(ToIntPoint(event->position().toPoint()));
+    if (command.action != HeaderAction::PassToSkin) {
+        CarryOut(command);
         return;
-    case HeaderClickAction::OpenWebSite:
-        Activate(HeaderElement::Logo);
-        return;
-    case HeaderClickAction::LoadCalendar:
-        Activate(HeaderElement::LoadCalendar);
-        return;
-    case HeaderClickAction::Nothing:
-        return;
-    case HeaderClickAction::ShowCalendar:
-        Activate(HeaderElement::CalendarTab);
-        return;
-    case HeaderClickAction::ShowHours:
-        Activate(HeaderElement::HoursTab);
-        return;
-    case HeaderClickAction::SelectYear:
-        Activate(HeaderElement::Years, click.year);
-        return;
-    case HeaderClickAction::PassToSkin:
-        break;
     }
     CPNGWindow<QDialog>::mousePressEvent(event);
 }
 
 void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const HeaderMove move =
-        TrackHeaderMove(HitState(), m_bPrintHover, static_cast<float>(at.x()), static_cast<float>(at.y()));
-    if (move.repaintPrint) {
-        m_bPrintHover = move.printHover;
-        update(ToQRect(TruncatedRect(m_layout.print)));
-    }
+    const HeaderMove move = m_header.Move(ToIntPoint(at));
+    if (move.repaintPrint)
+        update(ToQRect(m_header.ElementRect(HeaderElement::Print)));
     switch (move.cursor) {
     case HeaderCursor::Hand:
         UnhoverCaptionButtons(at);
@@ -476,187 +449,126 @@ void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
     CPNGWindow<QDialog>::mouseMoveEvent(event);
 }
 
-RectF CCalendarDlg::ElementRect(HeaderElement element, std::int32_t year) const {
-    const auto button = [](const SkinButton& b) { return ToRectF(ButtonRect(b)); };
-    switch (element) {
-    case HeaderElement::CalendarTab:
-        return m_layout.tabCalendar;
-    case HeaderElement::HoursTab:
-        return m_layout.tabHours;
-    case HeaderElement::Years:
-        for (std::size_t k = 0; k < std::min(m_selector.years.size(), m_selector.rects.size()); ++k) {
-            if (m_selector.years[k] == year)
-                return m_selector.rects[k];
-        }
-        return {};
-    case HeaderElement::Print:
-        return m_layout.print;
-    case HeaderElement::Region:
-        return m_layout.region;
-    case HeaderElement::LoadCalendar:
-        return m_layout.noteAction;
-    case HeaderElement::Logo:
-        return m_layout.link;
-    case HeaderElement::Minimize:
-        return button(MinimizeButton());
-    case HeaderElement::Maximize:
-        return button(MaximizeButton());
-    case HeaderElement::Close:
-        return button(CloseButton());
-    }
-    return {};
+void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
+    CarryOut(m_header.Activate(element, year));
 }
 
-void CCalendarDlg::Activate(HeaderElement element, std::int32_t year) {
-    switch (element) {
-    case HeaderElement::CalendarTab:
-    case HeaderElement::HoursTab: {
-        const ::DisplayMode mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
-        // The active tab does nothing, as its click does.
-        if (m_pDoc && mode != DisplayMode())
-            SetDisplayMode(mode);
+void CCalendarDlg::CarryOut(const HeaderCommand& command) {
+    switch (command.action) {
+    case HeaderAction::None:
+    case HeaderAction::PassToSkin:
         return;
-    }
-    case HeaderElement::Years:
+    case HeaderAction::ShowCalendar:
+    case HeaderAction::ShowHours:
         if (m_pDoc)
-            SelectYear(year);
+            SetDisplayMode(command.action == HeaderAction::ShowCalendar ? DISPLAY_CALENDAR : DISPLAY_HOURS);
         return;
-    case HeaderElement::Print:
+    case HeaderAction::SelectYear:
+        if (m_pDoc)
+            SelectYear(command.year);
+        return;
+    case HeaderAction::Print:
         RunCommand(WindowCommand::Print);
         return;
-    case HeaderElement::Region:
+    case HeaderAction::OpenRegion:
         m_regionChooser.setFocus(Qt::OtherFocusReason);
         m_regionChooser.showPopup();
         return;
-    case HeaderElement::LoadCalendar:
+    case HeaderAction::LoadCalendar:
         // After the caller returns: an accessible action must be answered before the file dialog runs.
         QMetaObject::invokeMethod(
             this, [this] { LoadCalendar(); }, Qt::QueuedConnection);
         return;
-    case HeaderElement::Logo:
+    case HeaderAction::OpenWebSite:
         QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
         return;
-    case HeaderElement::Minimize:
+    case HeaderAction::Minimize:
         m_hRoot->showMinimized();
         return;
-    case HeaderElement::Maximize:
+    case HeaderAction::ToggleMaximize:
         ToggleMaximize();
         return;
-    case HeaderElement::Close:
+    case HeaderAction::Close:
         OnCloseButton();
         return;
     }
 }
 
 void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
-    m_focus = element;
-    m_focusYear = year;
+    m_header.SetFocus(element, year);
     if (element == HeaderElement::Region) {
         // The drop-down draws its own focus and tells assistive technology itself.
-        m_focusRingShown = false;
         m_regionChooser.setFocus(Qt::TabFocusReason);
         update();
         return;
     }
-    if (element == HeaderElement::Years && ElementRect(element, year).Width <= 0 && m_pDoc)
-        m_focusYear = m_pDoc->Year();
-    m_focusRingShown = true;
     if (!hasFocus())
         setFocus(Qt::TabFocusReason);
     update();
     NotifyFocus();
 }
 
-HeaderElement CCalendarDlg::NextShownElement(HeaderElement element, bool next) const {
-    for (std::size_t k = 0; k < HEADER_TAB_ORDER.size(); ++k) {
-        element = NextHeaderElement(element, next);
-        // Without a document there are no years to visit; the note's action only while it shows.
-        if (element == HeaderElement::Years && !m_pDoc)
-            continue;
-        if (element == HeaderElement::LoadCalendar && m_layout.noteAction.Width <= 0)
-            continue;
-        break;
-    }
-    return element;
-}
-
 bool CCalendarDlg::focusNextPrevChild(bool next) {
     // The header's elements in their order, with the view's days (or table rows) between the years and
     // the print button. From the region drop-down, whose Tab arrives here, the walk goes on from its place.
     if (m_regionChooser.hasFocus())
-        m_focus = HeaderElement::Region;
+        m_header.SetFocus(HeaderElement::Region);
     CCalendarView* view = m_pDoc ? m_frame.GetActiveView() : nullptr;
     if (view != nullptr && view->hasFocus()) {
         FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->Year());
         return true;
     }
+    const auto focus = m_header.Focus();
     const bool intoView =
-        view != nullptr && m_focus && hasFocus() &&
-        (next ? *m_focus == HeaderElement::Years : NextShownElement(HeaderElement::Years, true) == *m_focus);
+        view != nullptr && focus && hasFocus() &&
+        (next ? *focus == HeaderElement::Years : m_header.Next(HeaderElement::Years, true) == *focus);
     if (intoView) {
-        m_focus.reset();
+        m_header.ClearFocus();
         view->setFocus(Qt::TabFocusReason);
         update();
         return true;
     }
-    const HeaderElement element = m_focus ? NextShownElement(*m_focus, next)
-                                          : (next ? HEADER_TAB_ORDER.front() : HEADER_TAB_ORDER.back());
-    FocusElement(element, m_pDoc ? m_pDoc->Year() : 0);
+    FocusElement(m_header.Next(focus, next), m_pDoc ? m_pDoc->Year() : 0);
     return true;
 }
 
 bool CCalendarDlg::HandleFocusKey(const QKeyEvent& event) {
     // Keys the focused view left unhandled come here too: they are not the header's.
-    if (!m_focus || !hasFocus() ||
+    if (!m_header.Focus() || !hasFocus() ||
         (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
         return false;
+    HeaderKey key = HeaderKey::Activate;
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!m_focusRingShown) {
-            m_focusRingShown = true;
-            update();
-        }
-        Activate(*m_focus, m_focusYear);
-        return true;
+        break;
     case Qt::Key_Left:
-    case Qt::Key_Right: {
-        if (*m_focus != HeaderElement::Years)
-            return false;
-        // Years grow from left to right; the focus stops at the ends of what the selector shows.
-        const std::int32_t target = m_focusYear + (event.key() == Qt::Key_Right ? 1 : -1);
-        if (ElementRect(HeaderElement::Years, target).Width > 0)
-            FocusElement(HeaderElement::Years, target);
-        return true;
-    }
+        key = HeaderKey::Left;
+        break;
+    case Qt::Key_Right:
+        key = HeaderKey::Right;
+        break;
     default:
         return false;
     }
-}
-
-std::optional<HeaderElement> CCalendarDlg::ElementAt(QPoint at) const {
-    const auto x = static_cast<float>(at.x());
-    const auto y = static_cast<float>(at.y());
-    for (const HeaderElement element : HEADER_TAB_ORDER) {
-        if (element == HeaderElement::Years) {
-            const bool overYear = std::any_of(m_selector.rects.begin(), m_selector.rects.end(),
-                                              [x, y](const RectF& r) { return Contains(r, x, y); });
-            if (overYear)
-                return element;
-            continue;
-        }
-        if (Contains(ElementRect(element), x, y))
-            return element;
-    }
-    return std::nullopt;
+    const bool ringShown = m_header.RingShown();
+    const HeaderKeyResult result = m_header.Key(key);
+    if (!result.handled)
+        return false;
+    if (result.focusMoved)
+        FocusElement(HeaderElement::Years, m_header.FocusYear());
+    else if (m_header.RingShown() != ringShown)
+        update();
+    CarryOut(result.command);
+    return true;
 }
 
 bool CCalendarDlg::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return CPNGWindow<QDialog>::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const auto element = ElementAt(help->pos());
+    const auto element = m_header.HitTest(ToIntPoint(help->pos())).element;
     if (!element) {
         QToolTip::hideText();
         event->ignore();
@@ -664,8 +576,7 @@ bool CCalendarDlg::event(QEvent* event) {
     }
     const std::u16string text = HeaderElementTooltip(*element, IsMaximized());
     // Over the years the tip stays while the pointer is on any of them.
-    const QRect area =
-        *element == HeaderElement::Years ? QRect() : ToQRect(TruncatedRect(ElementRect(*element)));
+    const QRect area = *element == HeaderElement::Years ? QRect() : ToQRect(m_header.ElementRect(*element));
     QToolTip::showText(help->globalPos(), QString::fromStdU16String(text), this, area);
     return true;
 }
@@ -673,21 +584,19 @@ bool CCalendarDlg::event(QEvent* event) {
 // Qt's own handlers repaint the whole window on every focus change (activating it, say); here only the focus
 // ring shows the focus.
 void CCalendarDlg::focusInEvent(QFocusEvent* /*event*/) {
-    if (m_focusRingShown)
+    if (m_header.RingShown())
         update();
 }
 
 void CCalendarDlg::focusOutEvent(QFocusEvent* /*event*/) {
-    if (m_focusRingShown)
+    if (m_header.RingShown())
         update();
 }
 
 void CCalendarDlg::leaveEvent(QEvent* event) {
     // Leaving straight from the print button: nothing else would bring its label back.
-    if (m_bPrintHover) {
-        m_bPrintHover = false;
-        update(ToQRect(TruncatedRect(m_layout.print)));
-    }
+    if (m_header.Leave())
+        update(ToQRect(m_header.ElementRect(HeaderElement::Print)));
     CPNGWindow<QDialog>::leaveEvent(event);
 }
 
@@ -707,9 +616,10 @@ bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CCalendarDlg::NotifyFocus() {
-    if (!m_focus || !QAccessible::isActive())
+    const auto element = m_header.Focus();
+    if (!element || !QAccessible::isActive())
         return;
-    if (QAccessibleInterface* item = HeaderAccessible(*this, *m_focus, m_focusYear)) {
+    if (QAccessibleInterface* item = HeaderAccessible(*this, *element, m_header.FocusYear())) {
         QAccessibleEvent focus(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

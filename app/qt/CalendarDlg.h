@@ -1,15 +1,14 @@
 #pragma once
 
 #include "FrameMyWnd.h"
+#include "HeaderHost.h"
 #include "HolidayFileWatcher.h"
 #include "RegionChooser.h"
 #include "WindowCommands.h"
-#include "app/HeaderElement.h"
-#include "app/HeaderLayout.h"
-#include "app/HeaderMouse.h"
-#include "app/HeaderPainter.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
+#include "header/HeaderController.h"
+#include "header/HeaderPainter.h"
 #include "skin/qt/PNGWindow.h"
 
 #include <QDialog>
@@ -26,7 +25,7 @@ class CCalendarDoc;
 
 // The program's only top-level window: the skinned dialog with the header (title, tool band with the
 // print button and the logo link, mode tabs, year selector) above the frame that hosts the calendar view.
-class CCalendarDlg final : public CPNGWindow<QDialog> {
+class CCalendarDlg final : public CPNGWindow<QDialog>, public HeaderHost {
 public:
     static constexpr int MIN_WIDTH = 800;
     static constexpr int MIN_HEIGHT = 400;
@@ -44,36 +43,21 @@ public:
     // The view's first update and the frame's placement; call once before showing the window.
     void OnInitDialog();
 
-    // What the last paint laid out, as the mouse handlers see it.
-    [[nodiscard]] const HeaderLayout& Layout() const { return m_layout; }
-    [[nodiscard]] const YearSelector& Years() const { return m_selector; }
+    // The header as the last paint laid it out, with the display mode, the focus and the hover.
+    [[nodiscard]] const HeaderController& Header() const override { return m_header; }
     // The document's; the months without a document.
     [[nodiscard]] ::DisplayMode DisplayMode() const;
-    [[nodiscard]] bool PrintHover() const { return m_bPrintHover; }
     [[nodiscard]] CCalendarDoc* Document() { return m_pDoc.get(); }
     [[nodiscard]] const CCalendarDoc* Document() const { return m_pDoc.get(); }
     [[nodiscard]] CFrameMyWnd& Frame() { return m_frame; }
 
-    // The element's rectangle in window pixels as last painted; for the years, the cell of `year`.
-    // Empty when it is not shown.
-    [[nodiscard]] RectF ElementRect(HeaderElement element, std::int32_t year = 0) const;
+    [[nodiscard]] std::u16string NoteText() const override { return CurrentNote().text; }
+    [[nodiscard]] bool ShowsRestore() const override { return IsMaximized(); }
     // Does what a click on the element does; `year` picks the year for the year selector.
-    void Activate(HeaderElement element, std::int32_t year = 0);
-    // The element with keyboard focus (and, on the year selector, the focused year); none before the
-    // first Tab.
-    [[nodiscard]] std::optional<HeaderElement> FocusedElement() const { return m_focus; }
-    [[nodiscard]] std::int32_t FocusedYear() const { return m_focusYear; }
+    void Activate(HeaderElement element, std::int32_t year = 0) override;
     // Gives the element keyboard focus with a visible ring, as Tab does.
-    void FocusElement(HeaderElement element, std::int32_t year = 0);
+    void FocusElement(HeaderElement element, std::int32_t year = 0) override;
 
-    // What the tool band says now: a moment's message, the selection's figures, or a problem with the
-    // figures (in the problem colour, with the import offered when holiday data is missing).
-    struct BandNote {
-        std::u16string text;
-        NoteTone tone = NoteTone::Info;
-        bool offersImport = false;
-    };
-    [[nodiscard]] BandNote CurrentNote() const;
     // Ctrl+O and the note's action: a file dialog, then the same import as a dropped file.
     void LoadCalendar();
 
@@ -97,18 +81,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the tool band says now: a moment's message, the selection's figures, or a problem with the
+    // figures (in the problem colour, with the import offered when holiday data is missing).
+    struct BandNote {
+        std::u16string text;
+        NoteTone tone = NoteTone::Info;
+        bool offersImport = false;
+    };
+    [[nodiscard]] BandNote CurrentNote() const;
     void LoadPictures();
+    // Tells the header the document's current year (none without a document) and display mode.
+    void SyncDocument();
+    // Carries out what the header answered for a click, a key or an accessible action.
+    void CarryOut(const HeaderCommand& command);
     void SetDisplayMode(::DisplayMode mode);
     // A year picked in the selector, or by the keyboard or wheel: the same path.
     void SelectYear(int year);
     // True when the command was one of the window's.
     bool RunCommand(WindowCommand command);
     void PlaceFrame();
-    [[nodiscard]] HeaderHitState HitState() const;
     // The keys that act on the focused element: Enter and Space, and the arrows on the years.
     bool HandleFocusKey(const QKeyEvent& event);
-    // The element under a point of the window, for its tooltip.
-    [[nodiscard]] std::optional<HeaderElement> ElementAt(QPoint at) const;
     // Tells assistive technology which element took the focus.
     void NotifyFocus();
     // Brings every caption button (and the grip) back to its normal look unless the point is over it.
@@ -133,8 +126,6 @@ private:
     void ImportFile(const std::filesystem::path& file);
     // Drags a file over the window, or stops doing so: the view and the band show the drop target.
     void SetDragHover(bool on);
-    // The element after (or before) `element` in Tab order among those shown now.
-    [[nodiscard]] HeaderElement NextShownElement(HeaderElement element, bool next) const;
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
@@ -149,14 +140,10 @@ private:
     QLabel m_regionLabel;
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
-    HeaderLayout m_layout;
-    YearSelector m_selector;
-    bool m_bPrintHover = false;
     LoadedImage m_logo;
-    std::optional<HeaderElement> m_focus;
-    std::int32_t m_focusYear = 0;
-    // The ring shows while the keyboard drives the focus; a click hides it until the next Tab.
-    bool m_focusRingShown = false;
+    // What the last paint laid out, the focus (its ring shows while the keyboard drives it; a click hides
+    // it until the next Tab) and the print button's hover.
+    HeaderController m_header;
     std::u16string m_flash;
     QTimer m_flashTimer;
     bool m_dragHover = false;

@@ -1,7 +1,7 @@
 #include "WindowAccessible.h"
 
-#include "CalendarDlg.h"
-#include "data/CalendarDoc.h"
+#include "HeaderHost.h"
+#include "graphics/qt/QtGeometry.h"
 #include "view/AccessibleItem.h"
 #include "view/ViewAccessible.h"
 
@@ -21,29 +21,31 @@ constexpr std::array<HeaderElement, 6> BUTTONS = {HeaderElement::Print,    Heade
 constexpr int NOTE_CHILD = 2 + static_cast<int>(BUTTONS.size());
 constexpr int HEADER_CHILDREN = NOTE_CHILD + 1;
 
-QRect ToQRect(const RectF& r) {
-    return {static_cast<int>(r.X), static_cast<int>(r.Y), static_cast<int>(r.Width),
-            static_cast<int>(r.Height)};
+// The smallest rectangle holding both; an empty one adds nothing.
+IntRect Union(const IntRect& a, const IntRect& b) {
+    if (a.Width() <= 0 || a.Height() <= 0)
+        return b;
+    if (b.Width() <= 0 || b.Height() <= 0)
+        return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
 }
 
-RectF Union(const RectF& a, const RectF& b) {
-    const float left = std::min(a.X, b.X);
-    const float top = std::min(a.Y, b.Y);
-    return {left, top, std::max(a.X + a.Width, b.X + b.Width) - left,
-            std::max(a.Y + a.Height, b.Y + b.Height) - top};
+HeaderHost* HostOf(QWidget* window) {
+    return dynamic_cast<HeaderHost*>(window);
 }
 
 // The selector's years from left to right (the selector keeps them right to left).
-std::vector<std::int32_t> YearsLeftToRight(const CCalendarDlg& dialog) {
-    std::vector<std::int32_t> years = dialog.Years().years;
+std::vector<std::int32_t> YearsLeftToRight(const HeaderController& header) {
+    std::vector<std::int32_t> years = header.Years().years;
     std::reverse(years.begin(), years.end());
     return years;
 }
 
 class HeaderItemAccessible final : public AccessibleItem, public QAccessibleActionInterface {
 public:
-    HeaderItemAccessible(CCalendarDlg* dialog, ItemKind kind, int index)
-        : AccessibleItem(dialog), m_kind(kind), m_index(index) {}
+    HeaderItemAccessible(QWidget* window, ItemKind kind, int index)
+        : AccessibleItem(window), m_kind(kind), m_index(index) {}
 
     [[nodiscard]] bool isValid() const override;
     [[nodiscard]] QAccessibleInterface* parent() const override;
@@ -65,7 +67,8 @@ public:
     [[nodiscard]] QStringList keyBindingsForAction(const QString& name) const override;
 
 private:
-    [[nodiscard]] CCalendarDlg* Dialog() const { return static_cast<CCalendarDlg*>(Owner()); }
+    // The window's header; null once the window is gone.
+    [[nodiscard]] HeaderHost* Host() const { return HostOf(Owner()); }
     // The element the item stands for; the year lists stand for the selector as a whole.
     [[nodiscard]] HeaderElement Element() const;
     // The year of a year item; 0 for any other.
@@ -78,7 +81,7 @@ private:
 // The main window: the header's items, then its child widgets (the frame with the view).
 class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit WindowAccessible(CCalendarDlg* dialog) : QAccessibleWidget(dialog, QAccessible::Window) {}
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
     [[nodiscard]] int childCount() const override {
         return HEADER_CHILDREN + QAccessibleWidget::childCount();
@@ -113,10 +116,10 @@ public:
         return QAccessibleWidget::childAt(x, y);
     }
     [[nodiscard]] QAccessibleInterface* focusChild() const override {
-        const CCalendarDlg& dialog = Dialog();
-        if (!dialog.hasFocus() || !dialog.FocusedElement())
+        const HeaderController& header = Host().Header();
+        if (!widget()->hasFocus() || !header.Focus())
             return QAccessibleWidget::focusChild();
-        return Find(*dialog.FocusedElement(), dialog.FocusedYear());
+        return Find(*header.Focus(), header.FocusYear());
     }
 
     // The item of an element (the year's cell for the selector).
@@ -127,7 +130,7 @@ public:
         case HeaderElement::HoursTab:
             return Item(ITEM_TAB, 1);
         case HeaderElement::Years: {
-            const std::vector<std::int32_t> years = YearsLeftToRight(Dialog());
+            const std::vector<std::int32_t> years = YearsLeftToRight(Host().Header());
             const auto found = std::find(years.begin(), years.end(), year);
             return found == years.end() ? nullptr : Item(ITEM_YEAR, static_cast<int>(found - years.begin()));
         }
@@ -142,27 +145,26 @@ public:
     }
 
     [[nodiscard]] QAccessibleInterface* Item(ItemKind kind, int index) const {
-        return m_items.Get(kind, index, [this, kind, index] {
-            return new HeaderItemAccessible(const_cast<CCalendarDlg*>(&Dialog()), kind, index);
-        });
+        return m_items.Get(kind, index,
+                           [this, kind, index] { return new HeaderItemAccessible(widget(), kind, index); });
     }
 
 private:
-    [[nodiscard]] const CCalendarDlg& Dialog() const { return *static_cast<const CCalendarDlg*>(widget()); }
+    [[nodiscard]] const HeaderHost& Host() const { return *HostOf(widget()); }
 
     mutable AccessibleItemCache m_items;
 };
 
-WindowAccessible* WindowOf(QWidget* dialog) {
-    return dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(dialog));
+WindowAccessible* WindowOf(QWidget* window) {
+    return dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window));
 }
 
 bool HeaderItemAccessible::isValid() const {
-    const CCalendarDlg* dialog = Dialog();
-    if (dialog == nullptr)
+    const HeaderHost* host = Host();
+    if (host == nullptr)
         return false;
     if (m_kind == ITEM_YEAR)
-        return m_index < static_cast<int>(dialog->Years().years.size());
+        return m_index < static_cast<int>(host->Header().Years().years.size());
     return true;
 }
 
@@ -187,11 +189,11 @@ HeaderElement HeaderItemAccessible::Element() const {
 std::int32_t HeaderItemAccessible::Year() const {
     if (m_kind != ITEM_YEAR || !isValid())
         return 0;
-    return YearsLeftToRight(*Dialog())[static_cast<std::size_t>(m_index)];
+    return YearsLeftToRight(Host()->Header())[static_cast<std::size_t>(m_index)];
 }
 
 QAccessibleInterface* HeaderItemAccessible::parent() const {
-    WindowAccessible* window = WindowOf(Dialog());
+    WindowAccessible* window = WindowOf(Owner());
     if (window == nullptr)
         return nullptr;
     if (m_kind == ITEM_TAB)
@@ -204,13 +206,13 @@ QAccessibleInterface* HeaderItemAccessible::parent() const {
 int HeaderItemAccessible::childCount() const {
     if (m_kind == ITEM_TAB_LIST)
         return 2;
-    if (m_kind == ITEM_YEAR_LIST && Dialog() != nullptr)
-        return static_cast<int>(Dialog()->Years().years.size());
+    if (m_kind == ITEM_YEAR_LIST && Host() != nullptr)
+        return static_cast<int>(Host()->Header().Years().years.size());
     return 0;
 }
 
 QAccessibleInterface* HeaderItemAccessible::child(int index) const {
-    WindowAccessible* window = WindowOf(Dialog());
+    WindowAccessible* window = WindowOf(Owner());
     if (window == nullptr || index < 0 || index >= childCount())
         return nullptr;
     return window->Item(m_kind == ITEM_TAB_LIST ? ITEM_TAB : ITEM_YEAR, index);
@@ -225,8 +227,8 @@ int HeaderItemAccessible::indexOfChild(const QAccessibleInterface* item) const {
 }
 
 QString HeaderItemAccessible::text(QAccessible::Text t) const {
-    const CCalendarDlg* dialog = Dialog();
-    if (dialog == nullptr)
+    const HeaderHost* host = Host();
+    if (host == nullptr)
         return {};
     const HeaderElement element = Element();
     switch (t) {
@@ -236,8 +238,8 @@ QString HeaderItemAccessible::text(QAccessible::Text t) const {
         if (m_kind == ITEM_TAB_LIST)
             return QStringLiteral("Режим");
         if (m_kind == ITEM_NOTE)
-            return QString::fromStdU16String(dialog->CurrentNote().text);
-        return QString::fromStdU16String(std::u16string(HeaderElementName(element, dialog->IsMaximized())));
+            return QString::fromStdU16String(host->NoteText());
+        return QString::fromStdU16String(std::u16string(HeaderElementName(element, host->ShowsRestore())));
     case QAccessible::Accelerator:
         if (m_kind == ITEM_TAB_LIST || m_kind == ITEM_YEAR_LIST || m_kind == ITEM_NOTE)
             return {};
@@ -248,27 +250,28 @@ QString HeaderItemAccessible::text(QAccessible::Text t) const {
 }
 
 QRect HeaderItemAccessible::rect() const {
-    const CCalendarDlg* dialog = Dialog();
-    if (dialog == nullptr)
+    const HeaderHost* host = Host();
+    if (host == nullptr)
         return {};
-    RectF area;
+    const HeaderController& header = host->Header();
+    IntRect area;
     switch (m_kind) {
     case ITEM_TAB_LIST:
-        area = Union(dialog->ElementRect(HeaderElement::CalendarTab),
-                     dialog->ElementRect(HeaderElement::HoursTab));
+        area = Union(header.ElementRect(HeaderElement::CalendarTab),
+                     header.ElementRect(HeaderElement::HoursTab));
         break;
     case ITEM_YEAR_LIST:
-        for (const RectF& cell : dialog->Years().rects)
-            area = area.Width <= 0 ? cell : Union(area, cell);
+        for (const std::int32_t year : header.Years().years)
+            area = Union(area, header.ElementRect(HeaderElement::Years, year));
         break;
     case ITEM_NOTE:
-        area = dialog->Layout().band;
+        area = PixelRect(header.Layout().band);
         break;
     default:
-        area = dialog->ElementRect(Element(), Year());
+        area = header.ElementRect(Element(), Year());
         break;
     }
-    return ScreenRect(*dialog, ToQRect(area));
+    return ScreenRect(*Owner(), ToQRect(area));
 }
 
 QAccessible::Role HeaderItemAccessible::role() const {
@@ -291,44 +294,42 @@ QAccessible::Role HeaderItemAccessible::role() const {
 
 QAccessible::State HeaderItemAccessible::state() const {
     QAccessible::State state;
-    const CCalendarDlg* dialog = Dialog();
-    if (dialog == nullptr || !isValid()) {
+    const HeaderHost* host = Host();
+    if (host == nullptr || !isValid()) {
         state.invalid = true;
         return state;
     }
+    const HeaderController& header = host->Header();
     if (m_kind == ITEM_TAB_LIST || m_kind == ITEM_YEAR_LIST)
         return state;
     if (m_kind == ITEM_NOTE) {
         state.readOnly = true;
-        state.invisible = dialog->CurrentNote().text.empty();
+        state.invisible = host->NoteText().empty();
         return state;
     }
     // The note's action is there only while the note offers it.
-    if (m_kind == ITEM_BUTTON && dialog->ElementRect(Element()).Width <= 0) {
+    if (m_kind == ITEM_BUTTON && header.ElementRect(Element()).Width() <= 0) {
         state.invisible = true;
         return state;
     }
     state.focusable = true;
-    const auto focused = dialog->FocusedElement();
-    state.focused = dialog->hasFocus() && focused == Element() &&
-                    (m_kind != ITEM_YEAR || dialog->FocusedYear() == Year());
+    state.focused = Owner()->hasFocus() && header.Focus() == Element() &&
+                    (m_kind != ITEM_YEAR || header.FocusYear() == Year());
     if (m_kind == ITEM_TAB || m_kind == ITEM_YEAR) {
         state.selectable = true;
-        const CCalendarDoc* doc = dialog->Document();
-        state.selected =
-            m_kind == ITEM_TAB ? dialog->DisplayMode() == m_index : doc != nullptr && doc->Year() == Year();
+        state.selected = m_kind == ITEM_TAB ? header.Mode() == m_index : header.DocumentYear() == Year();
     }
     return state;
 }
 
 void HeaderItemAccessible::doAction(const QString& name) {
-    CCalendarDlg* dialog = Dialog();
-    if (dialog == nullptr || !isValid())
+    HeaderHost* host = Host();
+    if (host == nullptr || !isValid())
         return;
     if (name == pressAction())
-        dialog->Activate(Element(), Year());
+        host->Activate(Element(), Year());
     else if (name == setFocusAction())
-        dialog->FocusElement(Element(), Year());
+        host->FocusElement(Element(), Year());
 }
 
 QStringList HeaderItemAccessible::keyBindingsForAction(const QString& name) const {
@@ -339,8 +340,9 @@ QStringList HeaderItemAccessible::keyBindingsForAction(const QString& name) cons
 }
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-    if (auto* dialog = dynamic_cast<CCalendarDlg*>(object))
-        return new WindowAccessible(dialog);
+    auto* window = qobject_cast<QWidget*>(object);
+    if (window != nullptr && HostOf(window) != nullptr)
+        return new WindowAccessible(window);
     return CalendarViewAccessible(object);
 }
 
@@ -350,17 +352,17 @@ void InstallAccessibility() {
     QAccessible::installFactory(Factory);
 }
 
-void NotifyNoteChange(CCalendarDlg& dialog) {
+void NotifyNoteChange(QWidget& headerWindow) {
     if (!QAccessible::isActive())
         return;
-    WindowAccessible* window = WindowOf(&dialog);
+    WindowAccessible* window = WindowOf(&headerWindow);
     if (window == nullptr)
         return;
     QAccessibleEvent change(window->child(NOTE_CHILD), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&change);
 }
 
-QAccessibleInterface* HeaderAccessible(CCalendarDlg& dialog, HeaderElement element, std::int32_t year) {
-    WindowAccessible* window = WindowOf(&dialog);
+QAccessibleInterface* HeaderAccessible(QWidget& headerWindow, HeaderElement element, std::int32_t year) {
+    WindowAccessible* window = WindowOf(&headerWindow);
     return window != nullptr ? window->Find(element, year) : nullptr;
 }

@@ -77,14 +77,14 @@ protected:
     }
 
     [[nodiscard]] int YearIndex(std::int32_t year) const {
-        const auto& years = dialog.Years().years;
+        const auto& years = dialog.Header().Years().years;
         const auto found = std::find(years.begin(), years.end(), year);
         return found == years.end() ? -1 : static_cast<int>(found - years.begin());
     }
     void ClickYear(std::int32_t year) {
         const int k = YearIndex(year);
         ASSERT_GE(k, 0) << year;
-        Click(Centre(dialog.Years().rects[static_cast<std::size_t>(k)]));
+        Click(Centre(dialog.Header().Years().rects[static_cast<std::size_t>(k)]));
     }
 
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -113,8 +113,8 @@ TEST_F(CalendarDlgTest, FrameKeepsItsInsetsOnEveryResize) {
 }
 
 TEST_F(CalendarDlgTest, FirstPaintLaysOutTheHeaderAroundTheCurrentYear) {
-    EXPECT_EQ(dialog.Layout().band, (RectF{14, 42, 1178, 32}));
-    EXPECT_EQ(dialog.Layout().content, (RectF{14, 132, 1178, 656}));
+    EXPECT_EQ(dialog.Header().Layout().band, (RectF{14, 42, 1178, 32}));
+    EXPECT_EQ(dialog.Header().Layout().content, (RectF{14, 132, 1178, 656}));
     ASSERT_GE(YearIndex(2015), 0);
     EXPECT_GE(YearIndex(2013), 0);
     EXPECT_GE(YearIndex(2017), 0);
@@ -197,26 +197,27 @@ TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
 }
 
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {
-    const QPoint calendarTab = Centre(dialog.Layout().tabCalendar);
-    const QPoint hoursTab = Centre(dialog.Layout().tabHours);
+    const QPoint calendarTab = Centre(dialog.Header().Layout().tabCalendar);
+    const QPoint hoursTab = Centre(dialog.Header().Layout().tabHours);
     Click(calendarTab); // the active tab: nothing
     EXPECT_EQ(dialog.DisplayMode(), 0);
     Click(hoursTab);
     EXPECT_EQ(dialog.DisplayMode(), 1);
     EXPECT_EQ(dialog.Document()->ShownMode(), 1);
     // The active tab is now the taller one.
-    EXPECT_EQ(dialog.Layout().tabHours.Height, 41);
+    EXPECT_EQ(dialog.Header().Layout().tabHours.Height, 41);
     Click(calendarTab);
     EXPECT_EQ(dialog.DisplayMode(), 0);
     EXPECT_EQ(dialog.Document()->ShownMode(), 0);
 }
 
 TEST_F(CalendarDlgTest, YearCellsSelectOtherYearsOnly) {
-    const QPoint currentCell = Centre(dialog.Years().rects[static_cast<std::size_t>(YearIndex(2015))]);
+    const QPoint currentCell =
+        Centre(dialog.Header().Years().rects[static_cast<std::size_t>(YearIndex(2015))]);
     ClickYear(2013);
     EXPECT_EQ(dialog.Document()->Year(), 2013);
     // The repaint laid the selector out around the new year.
-    EXPECT_EQ(dialog.Years().years[static_cast<std::size_t>(YearIndex(2013))], 2013);
+    EXPECT_EQ(dialog.Header().Years().years[static_cast<std::size_t>(YearIndex(2013))], 2013);
     ClickYear(2013);
     EXPECT_EQ(dialog.Document()->Year(), 2013);
     // The old current year's cell now holds another year; clicking it there selects that one.
@@ -227,11 +228,11 @@ TEST_F(CalendarDlgTest, YearCellsSelectOtherYearsOnly) {
 TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
     PaintLog log;
     dialog.installEventFilter(&log);
-    const QRect print = ToQRect(TruncatedRect(dialog.Layout().print));
-    const QPoint onPrint = Centre(dialog.Layout().print);
+    const QRect print = ToQRect(dialog.Header().ElementRect(HeaderElement::Print));
+    const QPoint onPrint = Centre(dialog.Header().Layout().print);
 
     Move(onPrint);
-    EXPECT_TRUE(dialog.PrintHover());
+    EXPECT_TRUE(dialog.Header().PrintHover());
     EXPECT_EQ(log.painted, QRegion(print));
 
     log.painted = QRegion();
@@ -239,7 +240,7 @@ TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
     EXPECT_TRUE(log.painted.isEmpty());
 
     Move(QPoint(600, 20)); // the title area
-    EXPECT_FALSE(dialog.PrintHover());
+    EXPECT_FALSE(dialog.Header().PrintHover());
     EXPECT_EQ(log.painted, QRegion(print));
     dialog.removeEventFilter(&log);
 }
@@ -272,12 +273,12 @@ TEST_F(CalendarDlgTest, CursorShowsWhatAClickWouldDo) {
         QPoint at;
         Qt::CursorShape shape;
     };
-    const QPoint hoursTab = Centre(dialog.Layout().tabHours);
-    const QPoint otherYear = Centre(dialog.Years().rects[static_cast<std::size_t>(YearIndex(2014))]);
+    const QPoint hoursTab = Centre(dialog.Header().Layout().tabHours);
+    const QPoint otherYear = Centre(dialog.Header().Years().rects[static_cast<std::size_t>(YearIndex(2014))]);
     Move(QPoint(600, 20));
     const Qt::CursorShape titleShape = dialog.cursor().shape();
-    for (const Row& row : {Row{Centre(dialog.Layout().print), Qt::PointingHandCursor},
-                           Row{Centre(dialog.Layout().link), Qt::PointingHandCursor},
+    for (const Row& row : {Row{Centre(dialog.Header().Layout().print), Qt::PointingHandCursor},
+                           Row{Centre(dialog.Header().Layout().link), Qt::PointingHandCursor},
                            Row{hoursTab, Qt::PointingHandCursor}, Row{otherYear, Qt::PointingHandCursor}}) {
         Move(QPoint(600, 20));
         Move(row.at);
@@ -307,7 +308,8 @@ TEST_F(CalendarDlgTest, LongSessionKeepsItsMemory) {
             ClickYear(year == 2015 ? 2014 : 2015);
         }
         for (int i = 0; i < modeSwitches; ++i)
-            Click(Centre(dialog.DisplayMode() == 0 ? dialog.Layout().tabHours : dialog.Layout().tabCalendar));
+            Click(Centre(dialog.DisplayMode() == 0 ? dialog.Header().Layout().tabHours
+                                                   : dialog.Header().Layout().tabCalendar));
         for (int i = 0; i < resizes; ++i) {
             dialog.resize(sizes[static_cast<std::size_t>(i) % sizes.size()]);
             Settle();
@@ -376,8 +378,8 @@ TEST_F(CalendarDlgTest, F11MaximisesAndRestores) {
 }
 
 TEST_F(CalendarDlgTest, WheelOverTheYearsStepsTheYear) {
-    ASSERT_FALSE(dialog.Years().rects.empty());
-    const RectF& cell = dialog.Years().rects.front();
+    ASSERT_FALSE(dialog.Header().Years().rects.empty());
+    const RectF& cell = dialog.Header().Years().rects.front();
     const QPointF overYears(cell.X + cell.Width / 2, cell.Y + cell.Height / 2);
     Wheel(overYears, 120);
     EXPECT_EQ(Year(), 2016);

@@ -177,7 +177,7 @@ TEST(ImportDrop, DropOntoTheWindow) {
     EXPECT_TRUE(question.startsWith(QStringLiteral("Импортировать производственный календарь")))
         << question.toStdString();
     EXPECT_EQ(dialog.Document()->Year(), 2027);
-    const auto& years = dialog.Years().years;
+    const auto& years = dialog.Header().Years().years;
     EXPECT_NE(std::find(years.begin(), years.end(), 2027), years.end());
 }
 

@@ -58,6 +58,14 @@ TEST(Layering, EveryPlantedViolationFails) {
          {{"data/Plant.h", "#include \"CommandLine.h\"\n"}},
          "data/Plant.h",
          "includes from app/"},
+        {"Qt header in the main window's Qt-free header",
+         {{"header/Plant.h", "#include <QRect>\n"}},
+         "header/Plant.h",
+         "a Qt header in header/, which is Qt-free"},
+        {"the header reaching up into the application",
+         {{"header/Plant.h", "#include \"app/CommandLine.h\"\n"}},
+         "header/Plant.h",
+         "includes from app/, which header/ may not use"},
         {"Qt header by name",
          {{"graphics/Plant.h", "#include <QPainter>\n"}},
          "graphics/Plant.h",
@@ -226,10 +234,15 @@ TEST(Layering, FilesBelongToTheInnermostLayer) {
         const char* path;
         const char* layer; // null: outside every layer
     } cases[] = {
-        {"graphics/Geometry.h", "graphics"}, {"graphics/qt/QtGraphics.h", "graphics/qt"},
-        {"skin/qt/PNGWindow.h", "skin/qt"},  {"app/CommandLine.cpp", "app"},
-        {"app/qt/main.cpp", "app/qt"},       {"tests/page/MonthPainterTest.cpp", nullptr},
-        {"database/Notes.h", nullptr},       {"page", nullptr},
+        {"graphics/Geometry.h", "graphics"},
+        {"graphics/qt/QtGraphics.h", "graphics/qt"},
+        {"skin/qt/PNGWindow.h", "skin/qt"},
+        {"app/CommandLine.cpp", "app"},
+        {"header/HeaderController.h", "header"},
+        {"app/qt/main.cpp", "app/qt"},
+        {"tests/page/MonthPainterTest.cpp", nullptr},
+        {"database/Notes.h", nullptr},
+        {"page", nullptr},
     };
     for (const auto& c : cases) {
         const Layer* layer = LayerOf(c.path);

@@ -305,11 +305,12 @@ const std::vector<Layer>& Layers() {
         {"skin", false, {"data", "graphics"}},
         {"skin/qt", true, {"data", "graphics", "graphics/qt", "skin"}},
         {"resources", true, {}},
+        {"header", false, {"data", "graphics"}},
         {"app", false, {"data", "graphics", "exchange", "page", "skin"}},
         {"app/qt",
          true,
          {"data", "graphics", "graphics/qt", "exchange", "page", "view", "skin", "skin/qt", "resources",
-          "app"}},
+          "header", "app"}},
         {"fuzz", false, {"data", "exchange"}},
     };
     return layers;

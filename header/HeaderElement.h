@@ -10,7 +10,7 @@ enum class HeaderElement {
     HoursTab,
     Years, // one stop; the arrow keys move between the years inside it
     Print,
-    Region, // the region drop-down, a widget of its own in the tool band
+    Region,       // the region drop-down, a widget of its own in the tool band
     LoadCalendar, // the tool band note's action; only while the note offers it
     Logo,
     Minimize,
@@ -19,10 +19,9 @@ enum class HeaderElement {
 };
 
 inline constexpr std::array<HeaderElement, 10> HEADER_TAB_ORDER = {
-    HeaderElement::CalendarTab, HeaderElement::HoursTab, HeaderElement::Years,
-    HeaderElement::Print,       HeaderElement::Region,   HeaderElement::LoadCalendar,
-    HeaderElement::Logo,        HeaderElement::Minimize, HeaderElement::Maximize,
-    HeaderElement::Close};
+    HeaderElement::CalendarTab, HeaderElement::HoursTab,     HeaderElement::Years, HeaderElement::Print,
+    HeaderElement::Region,      HeaderElement::LoadCalendar, HeaderElement::Logo,  HeaderElement::Minimize,
+    HeaderElement::Maximize,    HeaderElement::Close};
 
 // The element after (or before) `element` in Tab order, wrapping around.
 [[nodiscard]] HeaderElement NextHeaderElement(HeaderElement element, bool forward);

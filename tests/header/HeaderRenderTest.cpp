@@ -1,6 +1,6 @@
-#include "HeaderPainter.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
+#include "header/HeaderPainter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -43,5 +43,7 @@ inline constexpr float HEADER_ROW_HEIGHT = 40; // the row of the tabs and the ye
 [[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth,
                                         DisplayMode displayMode);
 
-// The rectangle in whole pixels, each edge truncated toward zero, as invalidated on screen.
-[[nodiscard]] IntRect TruncatedRect(const RectF& rect);
+// The rectangle in whole pixels, each edge rounded to the nearest pixel line: a pixel belongs to it when
+// more than half of it is inside, and rectangles that touch stay touching. The one rounding of the header:
+// hit tests, repaints, the focus ring and assistive technology all use it.
+[[nodiscard]] IntRect PixelRect(const RectF& rect);

@@ -1,5 +1,7 @@
 #include "HeaderLayout.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float BAND_INSET = 12;
@@ -72,7 +74,7 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, Disp
     return layout;
 }
 
-IntRect TruncatedRect(const RectF& rect) {
-    return {static_cast<int>(rect.X), static_cast<int>(rect.Y), static_cast<int>(rect.X + rect.Width),
-            static_cast<int>(rect.Y + rect.Height)};
+IntRect PixelRect(const RectF& rect) {
+    const auto line = [](float at) { return static_cast<int>(std::lround(at)); };
+    return {line(rect.X), line(rect.Y), line(rect.X + rect.Width), line(rect.Y + rect.Height)};
 }

@@ -1,6 +1,6 @@
 #include "HeaderPainter.h"
 
-#include "HeaderMouse.h"
+#include "HeaderController.h"
 #include "recording/FakeImages.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
@@ -241,11 +241,14 @@ TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogoWithItsAction) {
         EXPECT_EQ(action->brush.color, 0xFF1A5FB4);
         EXPECT_GE(link.X, note->layout.X + note->layout.Width);
         EXPECT_LT(link.X + link.Width, painted.layout.link.X);
-        const YearSelector years;
-        const HeaderHitState hit{painted.layout, years, DISPLAY_CALENDAR, 2031};
-        EXPECT_EQ(HitTestHeaderClick(hit, link.X + link.Width / 2, link.Y + link.Height / 2).action,
-                  HeaderClickAction::LoadCalendar);
-        EXPECT_EQ(TrackHeaderMove(hit, false, link.X + 2, link.Y + 2).cursor, HeaderCursor::Hand);
+        HeaderController header;
+        header.SetPainted(painted);
+        header.SetDocumentYear(2031);
+        const IntPoint centre{static_cast<int>(link.X + link.Width / 2),
+                              static_cast<int>(link.Y + link.Height / 2)};
+        EXPECT_EQ(header.Click(centre).action, HeaderAction::LoadCalendar);
+        EXPECT_EQ(header.Move({static_cast<int>(link.X) + 2, static_cast<int>(link.Y) + 2}).cursor,
+                  HeaderCursor::Hand);
     }
 }
 
