@@ -44,79 +44,85 @@ bool PlaceKinds(LegendLayout& layout, const RectF& block, const LegendMeasure& m
     return fits;
 }
 
-Attempt TryLayout(const RectF& block, const LegendContent& content, const LegendMeasure& measure,
-                  float points, bool force) {
-    Attempt attempt;
-    LegendLayout& layout = attempt.layout;
-    layout.points = points;
-    layout.lineHeight = measure(u"Йр", points).Height;
-    const float line = layout.lineHeight;
-    if (line <= 0)
-        return {layout, false};
-
-    int kindRows = 1;
-    if (!PlaceKinds(layout, block, measure, 1)) {
-        kindRows = 2;
-        if (!PlaceKinds(layout, block, measure, 2)) {
-            attempt.fits = false;
-            layout.cut = true;
-        }
+// The kinds in one row, or in two when one row is wider than the block; the number of rows taken.
+int PlaceKindRows(LegendLayout& layout, const RectF& block, const LegendMeasure& measure, bool& fits) {
+    if (PlaceKinds(layout, block, measure, 1))
+        return 1;
+    if (!PlaceKinds(layout, block, measure, 2)) {
+        fits = false;
+        layout.cut = true;
     }
+    return 2;
+}
 
+// Where the list may stand: from below the kinds' rows down to the source line.
+struct ListArea {
+    float top = 0;
+    int rows = 0;
+};
+
+// The source line at the foot of the block, and the whole rows left between it and the kinds' rows.
+ListArea PlaceSource(LegendLayout& layout, const RectF& block, std::u16string_view source,
+                     const LegendMeasure& measure, int kindRows, bool& fits) {
+    const float line = layout.lineHeight;
     const float bottom = block.Y + block.Height;
     float listBottom = bottom;
-    if (!content.source.empty()) {
+    if (!source.empty()) {
         layout.source = RectF{block.X, bottom - line, block.Width, line};
         listBottom -= line;
-        if (measure(content.source, points).Width > block.Width) {
-            attempt.fits = false;
+        if (measure(source, layout.points).Width > block.Width) {
+            fits = false;
             layout.cut = true;
         }
     }
     const float listTop = block.Y + (static_cast<float>(kindRows) + KINDS_GAP) * line;
-    if (listTop + (content.source.empty() ? 0 : line) > bottom + 0.01F)
-        attempt.fits = false;
-    const int listRows = std::max(0, static_cast<int>(std::floor((listBottom - listTop) / line + 0.001F)));
+    if (listTop + (source.empty() ? 0 : line) > bottom + 0.01F)
+        fits = false;
+    return {listTop, std::max(0, static_cast<int>(std::floor((listBottom - listTop) / line + 0.001F)))};
+}
 
-    const std::size_t count = content.entries.size();
-    float widest = 0;
-    for (const LegendEntry& entry : content.entries)
-        widest = std::max(widest, measure(LegendLine(entry), points).Width);
-    const float gap = COLUMN_GAP * line;
-    const auto columnWidth = [&](int columns) {
-        return (block.Width - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
-    };
+// The list's columns: `count` of them, `rows` rows each, `width` wide with `gap` between them.
+struct ListColumns {
+    int count = 0;
+    std::size_t rows = 0;
+    float width = 0;
+    float gap = 0;
+};
 
-    int columns = 0;
-    std::size_t rowsPerColumn = 0;
+float ColumnWidth(float blockWidth, int columns, float gap) {
+    return (blockWidth - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+}
+
+// The fewest columns, up to LEGEND_MAX_COLUMNS, that hold `count` entries as wide as `widest` in
+// `listRows` rows; no columns when none does.
+ListColumns FittingColumns(float blockWidth, std::size_t count, float widest, int listRows, float gap) {
     for (int c = 1; c <= LEGEND_MAX_COLUMNS && count > 0; ++c) {
         const std::size_t rows = (count + static_cast<std::size_t>(c) - 1) / static_cast<std::size_t>(c);
-        if (rows <= static_cast<std::size_t>(listRows) && widest <= columnWidth(c)) {
-            columns = c;
-            rowsPerColumn = rows;
-            break;
-        }
+        const float width = ColumnWidth(blockWidth, c, gap);
+        if (rows <= static_cast<std::size_t>(listRows) && widest <= width)
+            return {c, rows, width, gap};
     }
-    if (count > 0 && columns == 0) {
-        attempt.fits = false;
-        if (!force)
-            return attempt;
-        // As many columns as the widest line allows, each full; lines wider than a column end in "…".
-        columns = std::clamp(static_cast<int>((block.Width + gap) / (widest + gap)), 1, LEGEND_MAX_COLUMNS);
-        rowsPerColumn = static_cast<std::size_t>(listRows);
-        layout.cut = true;
-    }
-    if (!attempt.fits && !force)
-        return attempt;
+    return {0, 0, 0, gap};
+}
 
-    const std::size_t capacity = rowsPerColumn * static_cast<std::size_t>(columns);
+// As many columns as the widest line allows, each full; lines wider than a column end in "…".
+ListColumns FullColumns(float blockWidth, float widest, int listRows, float gap) {
+    const int columns =
+        std::clamp(static_cast<int>((blockWidth + gap) / (widest + gap)), 1, LEGEND_MAX_COLUMNS);
+    return {columns, static_cast<std::size_t>(listRows), ColumnWidth(blockWidth, columns, gap), gap};
+}
+
+// The first entries column by column; when they do not all fit, "… и ещё N" takes the last place.
+void PlaceEntries(LegendLayout& layout, float left, float top, std::size_t count,
+                  const ListColumns& columns) {
+    const float line = layout.lineHeight;
+    const std::size_t capacity = columns.rows * static_cast<std::size_t>(columns.count);
     const std::size_t shown = count <= capacity ? count : (capacity == 0 ? 0 : capacity - 1);
-    const float width = columns > 0 ? columnWidth(columns) : 0;
     const auto slot = [&](std::size_t i) {
-        const std::size_t column = i / rowsPerColumn;
-        const std::size_t row = i % rowsPerColumn;
-        return RectF{block.X + static_cast<float>(column) * (width + gap),
-                     listTop + static_cast<float>(row) * line, width, line};
+        const std::size_t column = i / columns.rows;
+        const std::size_t row = i % columns.rows;
+        return RectF{left + static_cast<float>(column) * (columns.width + columns.gap),
+                     top + static_cast<float>(row) * line, columns.width, line};
     };
     for (std::size_t i = 0; i < shown; ++i)
         layout.entries.push_back(slot(i));
@@ -125,6 +131,36 @@ Attempt TryLayout(const RectF& block, const LegendContent& content, const Legend
         if (capacity > 0)
             layout.more = slot(shown);
     }
+}
+
+Attempt TryLayout(const RectF& block, const LegendContent& content, const LegendMeasure& measure,
+                  float points, bool force) {
+    Attempt attempt;
+    LegendLayout& layout = attempt.layout;
+    layout.points = points;
+    layout.lineHeight = measure(u"Йр", points).Height;
+    if (layout.lineHeight <= 0)
+        return {layout, false};
+
+    const int kindRows = PlaceKindRows(layout, block, measure, attempt.fits);
+    const ListArea area = PlaceSource(layout, block, content.source, measure, kindRows, attempt.fits);
+
+    const std::size_t count = content.entries.size();
+    float widest = 0;
+    for (const LegendEntry& entry : content.entries)
+        widest = std::max(widest, measure(LegendLine(entry), points).Width);
+    const float gap = COLUMN_GAP * layout.lineHeight;
+    ListColumns columns = FittingColumns(block.Width, count, widest, area.rows, gap);
+    if (count > 0 && columns.count == 0) {
+        attempt.fits = false;
+        if (force) {
+            columns = FullColumns(block.Width, widest, area.rows, gap);
+            layout.cut = true;
+        }
+    }
+    if (!attempt.fits && !force)
+        return attempt;
+    PlaceEntries(layout, block.X, area.top, count, columns);
     return attempt;
 }
 

@@ -1,7 +1,6 @@
 #include "page/PageLegend.h"
 
 #include "data/CalendarDoc.h"
-#include "data/HolidayFile.h"
 #include "page/DayWording.h"
 #include "support/TempDir.h"
 
@@ -13,65 +12,66 @@ std::filesystem::path MovedDaysFixture() {
     return std::filesystem::path(TARVELO_SOURCE_DIR) / "tests" / "page" / "fixtures" / "moved-days.txt";
 }
 
-std::vector<LegendEntry> EntriesOf(std::string_view file, int year) {
-    HolidayList list;
-    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
-    ReadHolidays(file, list, kinds);
-    return LegendEntries(DayClassifier(list, kinds), list, year);
-}
-
-TEST(PageLegend, TheYearsHolidaysRunTogetherAndMovedDaysSayWhereFrom) {
-    DocumentSetup setup;
-    setup.holidayFile = MovedDaysFixture();
-    setup.currentYear = 2027;
-    const CCalendarDoc doc(setup);
-    const LegendContent content = MakeLegendContent(doc);
-    const std::vector<LegendEntry> expected = {
-        // Over the weekend and over Christmas, which stands on its own.
-        {u"1–8 января", u"Новогодние каникулы"},
-        {u"7 января", u"Рождество Христово"},
-        {u"20 февраля", u"рабочий день по переносу"},
-        {u"22 февраля", u"перенесённый выходной день (с 20 февраля)"},
-        {u"23 февраля", u"День защитника Отечества"},
-        {u"8 марта", u"Международный женский день"},
-        {u"3 мая", u"перенесённый выходной день (с 1 мая)"},
-        {u"10 мая", u"перенесённый выходной день"},
-        {u"14 июня", u"перенесённый выходной день (с 12 июня)"},
-        {u"4 ноября", u"День народного единства"},
-        {u"5 ноября", u"перенесённый выходной день (с 2 января)"},
-        {u"13 ноября", u"Рабочий день по переносу"},
-        {u"31 декабря", u"перенесённый выходной день (с 2 января)"},
+// The year's holidays run together over days off and across months, moved days say where they come from,
+// records that change nothing and other years are left out; the source line is the file's for that year.
+TEST(PageLegend, ContentOfTheShownYear) {
+    const TempDir dir;
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        int year;
+        std::vector<LegendEntry> entries;
+        std::u16string source;
+    } cases[] = {
+        {"moved days",
+         MovedDaysFixture(),
+         2027,
+         {
+             // Over the weekend and over Christmas, which stands on its own.
+             {u"1–8 января", u"Новогодние каникулы"},
+             {u"7 января", u"Рождество Христово"},
+             {u"20 февраля", u"рабочий день по переносу"},
+             {u"22 февраля", u"перенесённый выходной день (с 20 февраля)"},
+             {u"23 февраля", u"День защитника Отечества"},
+             {u"8 марта", u"Международный женский день"},
+             {u"3 мая", u"перенесённый выходной день (с 1 мая)"},
+             {u"10 мая", u"перенесённый выходной день"},
+             {u"14 июня", u"перенесённый выходной день (с 12 июня)"},
+             {u"4 ноября", u"День народного единства"},
+             {u"5 ноября", u"перенесённый выходной день (с 2 января)"},
+             {u"13 ноября", u"Рабочий день по переносу"},
+             {u"31 декабря", u"перенесённый выходной день (с 2 января)"},
+         },
+         u"Источник: Постановление о переносе выходных дней (пример)"},
+        {"ranges break at a working day and cross months",
+         dir.Write("ranges.txt", "-28.04.2028 праздник\n" // a Friday
+                                 "-01.05.2028 праздник\n" // the Monday after: runs on over the weekend
+                                 "-03.05.2028 праздник\n" // after a working Tuesday: a range of its own
+                                 "-04.05.2028\n"          // no description
+                                 "-05.05.2028\n"),
+         2028,
+         {{u"28 апреля – 1 мая", u"праздник"}, {u"3 мая", u"праздник"}, {u"4–5 мая", u"нерабочий день"}},
+         u""},
+        {"records that change nothing and other years",
+         dir.Write("unchanged.txt", "+15.06.2028 рабочий день\n"    // a "+" on a working Thursday
+                                    "!16.06.2028 предпраздничный\n" // shortened days carry their mark
+                                    "-12.06.2027 праздник\n"        // another year
+                                    "-31.02.2028 нет такого дня\n"
+                                    "-11.06.2028 праздник\n"), // a Sunday: off all the same
+         2028,
+         {{u"11 июня", u"праздник"}},
+         u""},
+        {"empty file", dir.Write("empty.txt", ""), 2028, {}, u""},
     };
-    EXPECT_EQ(content.entries, expected);
-    EXPECT_EQ(content.source, u"Источник: Постановление о переносе выходных дней (пример)");
-    EXPECT_EQ(LegendLine(content.entries[0]), u"1–8 января — Новогодние каникулы");
-}
-
-TEST(PageLegend, RangesBreakAtAWorkingDayAndCrossMonths) {
-    const auto entries = EntriesOf("-28.04.2028 праздник\n" // a Friday
-                                   "-01.05.2028 праздник\n" // the Monday after: runs on over the weekend
-                                   "-03.05.2028 праздник\n" // after a working Tuesday: a range of its own
-                                   "-04.05.2028\n"          // no description
-                                   "-05.05.2028\n",
-                                   2028);
-    const std::vector<LegendEntry> expected = {
-        {u"28 апреля – 1 мая", u"праздник"},
-        {u"3 мая", u"праздник"},
-        {u"4–5 мая", u"нерабочий день"},
-    };
-    EXPECT_EQ(entries, expected);
-}
-
-TEST(PageLegend, RecordsThatChangeNothingAndOtherYearsAreLeftOut) {
-    const auto entries = EntriesOf("+15.06.2028 рабочий день\n"    // a "+" on a working Thursday
-                                   "!16.06.2028 предпраздничный\n" // shortened days carry their mark instead
-                                   "-12.06.2027 праздник\n"        // another year
-                                   "-31.02.2028 нет такого дня\n"
-                                   "-11.06.2028 праздник\n", // a Sunday: off all the same
-                                   2028);
-    const std::vector<LegendEntry> expected = {{u"11 июня", u"праздник"}};
-    EXPECT_EQ(entries, expected);
-    EXPECT_TRUE(EntriesOf("", 2028).empty());
+    for (const auto& c : cases) {
+        DocumentSetup setup;
+        setup.holidayFile = c.file;
+        setup.currentYear = c.year;
+        const LegendContent content = MakeLegendContent(CCalendarDoc(setup));
+        EXPECT_EQ(content.entries, c.entries) << c.name;
+        EXPECT_EQ(content.source, c.source) << c.name;
+    }
+    EXPECT_EQ(LegendLine({u"1–8 января", u"Новогодние каникулы"}), u"1–8 января — Новогодние каникулы");
 }
 
 TEST(PageLegend, TheSwatchesAreTheStylesTheMonthsPaint) {

@@ -41,69 +41,65 @@ TEST(PageHitTest, TableRowsInTableModeOnly) {
     EXPECT_FALSE(HitTestPage(doc, VIEW, 100, 17.73F + 2.5F * 35.45F));
 }
 
-TEST(PageTooltips, DayKindsAndDescriptions) {
-    const CCalendarDoc doc2015 = CCalendarDoc(ShippedSetup(2015));
-    EXPECT_EQ(DayTooltip(doc2015, 4, 1),
-              u"пятница, 1 мая 2015 г.\nпраздничный/нерабочий день\nПраздник Весны и Труда");
-    EXPECT_EQ(DayTooltip(doc2015, 4, 3), u"воскресенье, 3 мая 2015 г.\nвыходной день");
-    EXPECT_EQ(DayTooltip(doc2015, 4, 5), u"вторник, 5 мая 2015 г.\nрабочий день");
-    EXPECT_EQ(DayTooltip(doc2015, 3, 30), u"четверг, 30 апреля 2015 г.\nсокращённый предпраздничный день\n"
-                                          u"предпраздничный день, на час короче");
-    // A Saturday worked in place of a day off, an hour shorter: both kinds named, and of the two records
-    // only the one that adds to them.
-    const CCalendarDoc doc2016 = CCalendarDoc(ShippedSetup(2016));
-    EXPECT_EQ(DayTooltip(doc2016, 1, 20),
-              u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
-              u"предпраздничный день, на час короче");
-}
-
-struct TooltipCase {
-    int monthIndex;
-    int day;
-    std::u16string_view text;
-};
-
-// Each way the file describes a moved day: the kind line names it and where it comes from, and no line
-// says again what another one says.
-TEST(PageTooltips, MovedDaysNameTheirOriginAndNoLineIsRepeated) {
-    DocumentSetup setup;
-    setup.holidayFile =
+// Each day's tooltip names the date and the day's kind, then the file's descriptions that add to the kind
+// line (the view's accessible names are these texts too).
+TEST(PageTooltips, DaysNameTheirKindAndDescriptions) {
+    const TempDir dir;
+    const std::filesystem::path shipped = ShippedHolidayFile();
+    const std::filesystem::path moved =
         std::filesystem::path(TARVELO_SOURCE_DIR) / "tests" / "page" / "fixtures" / "moved-days.txt";
-    setup.currentYear = 2027;
-    const CCalendarDoc doc(setup);
-    const TooltipCase cases[] = {
-        {1, 20,
+    // 30 February matches no day: 2 March neither takes its kind nor its description.
+    const std::filesystem::path impossible =
+        dir.Write("holidays.txt", "SAT=1\nSUN=1\n-30.02.2015 x\n-03.03.2015 y\n");
+    const struct {
+        const std::filesystem::path& file;
+        int year;
+        int monthIndex;
+        int day;
+        std::u16string_view text;
+    } cases[] = {
+        {shipped, 2015, 4, 1, u"пятница, 1 мая 2015 г.\nпраздничный/нерабочий день\nПраздник Весны и Труда"},
+        {shipped, 2015, 4, 3, u"воскресенье, 3 мая 2015 г.\nвыходной день"},
+        {shipped, 2015, 4, 5, u"вторник, 5 мая 2015 г.\nрабочий день"},
+        {shipped, 2015, 3, 30,
+         u"четверг, 30 апреля 2015 г.\nсокращённый предпраздничный день\n"
+         u"предпраздничный день, на час короче"},
+        // A Saturday worked in place of a day off, an hour shorter: both kinds named, and of the two records
+        // only the one that adds to them.
+        {shipped, 2016, 1, 20,
+         u"суббота, 20 февраля 2016 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
+         u"предпраздничный день, на час короче"},
+        // Each way the file describes a moved day: the kind line names it and where it comes from, and no
+        // line says again what another one says.
+        {moved, 2027, 1, 20,
          u"суббота, 20 февраля 2027 г.\nрабочий день по переносу, сокращённый на 1 ч\n"
          u"предпраздничный день, на час короче"},
-        {1, 22, u"понедельник, 22 февраля 2027 г.\nперенесённый выходной день (с 20.02)"},
-        {1, 23, u"вторник, 23 февраля 2027 г.\nпраздничный/нерабочий день\nДень защитника Отечества"},
-        {4, 3, u"понедельник, 3 мая 2027 г.\nперенесённый выходной день (с 01.05)"},
-        {4, 10, u"понедельник, 10 мая 2027 г.\nперенесённый выходной день"},
+        {moved, 2027, 1, 22, u"понедельник, 22 февраля 2027 г.\nперенесённый выходной день (с 20.02)"},
+        {moved, 2027, 1, 23,
+         u"вторник, 23 февраля 2027 г.\nпраздничный/нерабочий день\nДень защитника Отечества"},
+        {moved, 2027, 4, 3, u"понедельник, 3 мая 2027 г.\nперенесённый выходной день (с 01.05)"},
+        {moved, 2027, 4, 10, u"понедельник, 10 мая 2027 г.\nперенесённый выходной день"},
         // More than the kind line says: kept.
-        {5, 14,
+        {moved, 2027, 5, 14,
          u"понедельник, 14 июня 2027 г.\nперенесённый выходной день (с 12.06)\n"
          u"перенесённый выходной день (с 12.06), по постановлению"},
-        {10, 5, u"пятница, 5 ноября 2027 г.\nперенесённый выходной день (с 02.01.2027)"},
-        {10, 13, u"суббота, 13 ноября 2027 г.\nрабочий день по переносу"},
-        {11, 31, u"пятница, 31 декабря 2027 г.\nперенесённый выходной день (с 02.01)"},
-        {3, 30, u"пятница, 30 апреля 2027 г.\nсокращённый предпраздничный день\nпредпраздничный день"},
-        {0, 2, u"суббота, 2 января 2027 г.\nвыходной день"},
-        {0, 11, u"понедельник, 11 января 2027 г.\nрабочий день"},
+        {moved, 2027, 10, 5, u"пятница, 5 ноября 2027 г.\nперенесённый выходной день (с 02.01.2027)"},
+        {moved, 2027, 10, 13, u"суббота, 13 ноября 2027 г.\nрабочий день по переносу"},
+        {moved, 2027, 11, 31, u"пятница, 31 декабря 2027 г.\nперенесённый выходной день (с 02.01)"},
+        {moved, 2027, 3, 30,
+         u"пятница, 30 апреля 2027 г.\nсокращённый предпраздничный день\nпредпраздничный день"},
+        {moved, 2027, 0, 2, u"суббота, 2 января 2027 г.\nвыходной день"},
+        {moved, 2027, 0, 11, u"понедельник, 11 января 2027 г.\nрабочий день"},
+        {impossible, 2015, 2, 2, u"понедельник, 2 марта 2015 г.\nрабочий день"},
+        {impossible, 2015, 2, 3, u"вторник, 3 марта 2015 г.\nпраздничный/нерабочий день\ny"},
     };
-    for (const TooltipCase& c : cases)
-        EXPECT_EQ(DayTooltip(doc, c.monthIndex, c.day), c.text) << c.monthIndex + 1 << '/' << c.day;
-}
-
-// 30 February matches no day: 2 March neither takes its kind nor its description (the view's accessible
-// names are these texts too).
-TEST(PageTooltips, ImpossibleDateLendsNothingToTheNextMonth) {
-    const TempDir dir;
-    DocumentSetup setup;
-    setup.holidayFile = dir.Write("holidays.txt", "SAT=1\nSUN=1\n-30.02.2015 x\n-03.03.2015 y\n");
-    setup.currentYear = 2015;
-    const CCalendarDoc doc(setup);
-    EXPECT_EQ(DayTooltip(doc, 2, 2), u"понедельник, 2 марта 2015 г.\nрабочий день");
-    EXPECT_EQ(DayTooltip(doc, 2, 3), u"вторник, 3 марта 2015 г.\nпраздничный/нерабочий день\ny");
+    for (const auto& c : cases) {
+        DocumentSetup setup;
+        setup.holidayFile = c.file;
+        setup.currentYear = c.year;
+        EXPECT_EQ(DayTooltip(CCalendarDoc(setup), c.monthIndex, c.day), c.text)
+            << c.file.filename() << ' ' << c.monthIndex + 1 << '/' << c.day << '/' << c.year;
+    }
 }
 
 TEST(PageTooltips, RowShowsHowItsHoursWereMade) {
