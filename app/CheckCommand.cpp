@@ -1,6 +1,8 @@
+#include "CheckFindingText.h"
 #include "ConsoleCommands.h"
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 #include "data/WorkWeek.h"
 
@@ -12,16 +14,14 @@ std::string Number(std::uint64_t value) {
     return std::to_string(value);
 }
 
-void PrintVerdict(const LineVerdict& verdict, std::ostream& out) {
-    out << (verdict.continued ? TrArgs("line {1} (continued): {2}", {Number(verdict.textLine), verdict.text})
-                              : TrArgs("line {1}: {2}", {Number(verdict.textLine), verdict.text}))
-        << "\n    " << verdict.meaning << '\n';
-    for (const std::string& warning : verdict.warnings)
-        out << "    " << TrArgs("warning: {1}", {warning}) << '\n';
+void PrintLine(const CheckedLine& line, std::ostream& out) {
+    out << LineHeadingText(line) << "\n    " << FindingText(line.findings.front()) << '\n';
+    for (auto warning = line.findings.begin() + 1; warning != line.findings.end(); ++warning)
+        out << "    " << TrArgs("warning: {1}", {FindingText(*warning)}) << '\n';
 }
 
 void PrintHeading(const HolidayFileCandidate& file, std::ostream& out) {
-    out << TrArgs("Reading {1}", {file.path.string()}) << "\n  "
+    out << TrArgs("Reading {1}", {PathText(file.path)}) << "\n  "
         << TrArgs("found in {1}", {DescribeSource(file.source)}) << '\n';
 }
 
@@ -33,8 +33,8 @@ void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
         const int weekday = (day + 1) % 7; // Monday first, as the calendar shows them
         const bool off = summary.kinds[static_cast<std::size_t>(weekday)] == 1;
         weekdays += day == 0 ? "" : ", ";
-        weekdays +=
-            off ? TrArgs("{1} off", {WeekdayName(weekday)}) : TrArgs("{1} working", {WeekdayName(weekday)});
+        weekdays += off ? TrArgs("{1} off", {CheckWeekdayName(weekday)})
+                        : TrArgs("{1} working", {CheckWeekdayName(weekday)});
     }
     out << '\n' << TrArgs("Weekdays: {1}", {weekdays}) << '\n';
     if (const std::string schedule = ScheduleHoursWarning(WeekendOf(summary.kinds)); !schedule.empty())
@@ -61,37 +61,28 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         if (!file) {
             err << "tarvelo: " << Tr("no holiday file found; looked for:") << '\n';
             for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
-                err << "  " << candidate.path.string() << '\n';
+                err << "  " << PathText(candidate.path) << '\n';
             err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
             return EXIT_USAGE;
         }
     }
 
-    CheckSummary summary;
-    bool headed = false; // the heading waits until the file proves readable
-    const HolidayFileStatus status = CheckHolidayFile(
-        file->path,
-        [&](const LineVerdict& v) {
-            if (!headed)
-                PrintHeading(*file, out);
-            headed = true;
-            if (v.problem || !commandLine.problemsOnly)
-                PrintVerdict(v, out);
-        },
-        summary);
-    if (status.state != HolidayFileState::Read) {
-        out.flush();
+    const HolidayFileCheck check = CheckHolidayFile(file->path);
+    if (check.status.state != HolidayFileState::Read) {
         err << "tarvelo: "
-            << TrArgs("cannot read the holiday file {1}: {2}", {file->path.string(), DescribeProblem(status)})
+            << TrArgs("cannot read the holiday file {1}: {2}",
+                      {PathText(file->path), DescribeProblem(check.status)})
             << '\n';
         return EXIT_USAGE;
     }
-    if (!headed)
-        PrintHeading(*file, out);
-    if (summary.empty)
+    PrintHeading(*file, out);
+    for (const CheckedLine& line : check.lines)
+        if (line.Problem() || !commandLine.problemsOnly)
+            PrintLine(line, out);
+    if (check.summary.empty)
         out << Tr("warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)")
             << '\n';
-    PrintCheckSummary(summary, out);
+    PrintCheckSummary(check.summary, out);
     out.flush();
-    return summary.problemLines == 0 ? 0 : 1;
+    return check.summary.problemLines == 0 ? 0 : 1;
 }

@@ -111,11 +111,9 @@ void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared
     PrintChanges(prepared, out);
     PrintSummary(prepared, false, out);
 
-    CheckSummary summary;
-    const HolidayFileStatus checked = CheckHolidayFile(
-        prepared.target, [](const LineVerdict&) {}, summary);
-    if (checked.state == HolidayFileState::Read)
-        PrintCheckSummary(summary, out);
+    if (const HolidayFileCheck checked = CheckHolidayFile(prepared.target);
+        checked.status.state == HolidayFileState::Read)
+        PrintCheckSummary(checked.summary, out);
     const std::string holidays =
         commandLine.into ? " --holidays " + MessageText(ShellWord(prepared.target.string()), PATH_TEXT_LIMIT)
                          : "";

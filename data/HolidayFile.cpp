@@ -72,7 +72,8 @@ bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds
 }
 
 HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds,
-                               YearSourceList* sources) {
+                               YearSourceList* sources,
+                               const std::function<void(std::string_view)>& alsoRead) {
     // Nothing may change when the file cannot be read: the reader fills copies, kept only on success.
     HolidayList newList = list;
     WeekdayKinds newKinds = kinds;
@@ -88,6 +89,8 @@ HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& l
         if (start.size() < 4)
             start.append(chunk.substr(0, 4 - start.size()));
         reader->Feed(chunk);
+        if (alsoRead)
+            alsoRead(chunk);
     });
     if (status.state != HolidayFileState::Read)
         return status;

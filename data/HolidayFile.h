@@ -7,6 +7,7 @@
 #include "YearSource.h"
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 // Reads holiday file bytes, fed in chunks of any size, into a holiday list and the weekday kinds.
@@ -44,9 +45,11 @@ void SortHolidays(HolidayList& list);
 // Reads the file at `path` into `list` and `kinds`: Read, also when the file is empty or no line was
 // usable, or Unreadable with the reason (nothing changed then: missing, not a regular file, no permission,
 // UTF-16 text, an I/O error). Only the length the file had when it was opened is read. With `sources`,
-// the year source lines too (replaced whole on success).
+// the year source lines too (replaced whole on success). `alsoRead` is handed the same bytes, chunk by
+// chunk, for a second reader of the one reading (the file check).
 HolidayFileStatus LoadHolidays(const std::filesystem::path& path, HolidayList& list, WeekdayKinds& kinds,
-                               YearSourceList* sources = nullptr);
+                               YearSourceList* sources = nullptr,
+                               const std::function<void(std::string_view)>& alsoRead = {});
 
 // The same over bytes in memory (an empty buffer is the empty-file case).
 bool ReadHolidays(std::string_view bytes, HolidayList& list, WeekdayKinds& kinds);

@@ -44,11 +44,11 @@ std::size_t DecodeOne(std::string_view text, char32_t& code) {
     return length;
 }
 
-// Characters that break a line or reorder or hide what a terminal shows.
+// Characters that break a line or reorder or hide what a terminal shows; the byte-order mark is invisible.
 bool MustEscape(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029 ||
            (code >= 0x200E && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-           (code >= 0x2066 && code <= 0x2069);
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
 }
 
 std::string Escape(char32_t code) {

@@ -8,8 +8,9 @@
 // Every piece of outside text — bytes of an input file, a word typed on the command line, a library's own
 // message — enters a message of the program through these, so it can neither start a line of its own nor
 // drive the terminal: line breaks, tabs, other control characters (C0, DEL, C1), the line and paragraph
-// separators and the bidirectional overrides are written as backslash escapes, bytes that are not UTF-8 as
-// \xNN, and the text is cut after `limit` bytes of its escaped form, on a character boundary, with "…".
+// separators, the bidirectional overrides and the byte-order mark are written as backslash escapes, bytes
+// that are not UTF-8 as \xNN, and the text is cut after `limit` bytes of its escaped form, on a character
+// boundary, with "…".
 
 inline constexpr std::size_t MESSAGE_TEXT_LIMIT = 160;
 

@@ -149,6 +149,49 @@ TEST(CheckCommand, ShippedDataHasNoProblems) {
     EXPECT_NE(run.out.find(offered), std::string::npos);
 }
 
+// The words of each finding, and the file's text shown whole but escaped for the terminal.
+TEST(CheckCommand, SaysWhatEachLineMeans) {
+    const TempDir dir;
+    const std::string xs(1012, 'x');
+    const struct {
+        std::string bytes;
+        std::string out; // a part of the output
+    } cases[] = {
+        {"-01.01.2015 Новый год\n",
+         "line 1: -01.01.2015 Новый год\n    day off on 01.01.2015, \"Новый год\" (Thursday)\n"},
+        {"-09.05.2015 \xC4\xE5\xED\xFC\n",
+         "day off on 09.05.2015, \"День\" (Saturday)\n"
+         "    warning: \"-\" on a Saturday, which is a regular day off: changes nothing\n"},
+        {"-01.01.2015\n-01.01.2015 again\n", "    skipped: duplicate of line 1 (day off on 01.01.2015)\n"},
+        {"-04.05.2015 bell\a and \x1B[31m\n", "line 1: -04.05.2015 bell\\x07 and \\x1B[31m\n    day off on "
+                                              "04.05.2015, \"bell\\x07 and \\x1B[31m\" (Monday)\n"},
+        {"-05.05.2015 a\xE2\x80\xAE"
+         "b\tc\n",
+         "line 1: -05.05.2015 a\\u202Eb\\tc\n"},
+        {"\xEF\xBB\xBF-01.05.2015\n",
+         "line 1: \\uFEFF-01.05.2015\n"
+         "    skipped: \"-\" is found, but no date day.month.year follows the first character\n"
+         "    warning: the file starts with a byte-order mark (bytes EF BB BF)"},
+        {"-04.05.2015 " + xs + "\n",
+         "line 1: -04.05.2015 " + xs + "\n    day off on 04.05.2015, \"" + xs + "\" (Monday)\n"},
+        {"-01.01.2015 " + xs + "abc\n",
+         "    warning: the line is longer than 1024 bytes: it is cut here, the next byte is dropped and the "
+         "rest is "
+         "read as a line of its own\nline 1 (continued): bc\n    skipped: no keyword"},
+        {"ЖЖЖ +01.05.2015\n",
+         "warning: the deciding keyword \"+\" is not the line's first character (it stands at column 5)"},
+        {"SUN=4\n", "    Sunday is a regular day off (SUN=4, kind 1)\n"
+                    "    warning: the value 4 is read as its remainder by 3, 1: only 1 makes a day off\n"},
+        {"-29.02.2015\n", "    day off on 29.02.2015\n    warning: 29.02.2015 does not exist: the record "
+                          "never matches a day\n"},
+        {"!11.01.2015\n", "    warning: \"!\" on a day off: the day stays a day off and is not shortened\n"},
+    };
+    for (const auto& c : cases) {
+        const ConsoleRun run = RunArgs({"--check", dir.Write("h.txt", c.bytes).string()});
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.out << "\n---\n" << run.out;
+    }
+}
+
 TEST(CheckCommand, ProblemsExitWithOneAndUnreadableWithTwo) {
     const TempDir dir;
     const ConsoleRun problems =

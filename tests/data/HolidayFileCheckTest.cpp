@@ -7,139 +7,246 @@
 
 namespace {
 
-struct CheckRun {
-    bool read = false;
-    std::vector<LineVerdict> verdicts;
-    CheckSummary summary;
+using Code = CheckCode;
+using namespace std::string_literals;
+
+HolidayFileCheck Check(std::string_view bytes) {
+    const TempDir dir;
+    return CheckHolidayFile(dir.Write("holidays.txt", bytes));
+}
+
+// Each line's number and its findings' codes, what the line is first.
+struct LineCodes {
+    std::uint64_t line;
+    std::vector<CheckCode> codes;
+
+    bool operator==(const LineCodes&) const = default;
 };
 
-CheckRun Check(std::string_view bytes) {
-    const TempDir dir;
-    CheckRun run;
-    run.read = CheckHolidayFile(
-                   dir.Write("holidays.txt", bytes),
-                   [&run](const LineVerdict& v) { run.verdicts.push_back(v); }, run.summary)
-                   .state == HolidayFileState::Read;
-    return run;
+std::vector<LineCodes> CodesOf(const HolidayFileCheck& check) {
+    std::vector<LineCodes> lines;
+    for (const CheckedLine& line : check.lines) {
+        LineCodes& codes = lines.emplace_back(LineCodes{line.textLine, {}});
+        for (const CheckFinding& finding : line.findings) {
+            EXPECT_EQ(finding.line, line.textLine);
+            codes.codes.push_back(finding.code);
+        }
+    }
+    return lines;
 }
 
-bool HasWarning(const LineVerdict& verdict, std::string_view fragment) {
-    for (const std::string& warning : verdict.warnings)
-        if (warning.find(fragment) != std::string::npos)
-            return true;
-    return false;
+void PrintTo(const LineCodes& codes, std::ostream* out) {
+    *out << "line " << codes.line << ":";
+    for (const CheckCode code : codes.codes)
+        *out << ' ' << static_cast<int>(code);
 }
 
-TEST(HolidayFileCheck, CleanFileHasNoProblems) {
-    const CheckRun run = Check("# header\nSAT=1\nSUN=1\n-01.01.2015 Новый год\n!30.04.2015\n+03.01.2015 x\n");
-    ASSERT_TRUE(run.read);
-    EXPECT_EQ(run.summary.lines, 6u);
-    EXPECT_EQ(run.summary.problemLines, 0u); // 3 January 2015 is a Saturday, 30 April a Thursday
-    EXPECT_TRUE(run.verdicts[0].skipped);
-    EXPECT_EQ(run.verdicts[3].meaning, "day off on 01.01.2015, \"Новый год\" (Thursday)");
-}
-
-TEST(HolidayFileCheck, DescriptionsAreDecodedAsTheirLineIs) {
-    // "День" in Windows-1251 and in UTF-8: the line as a whole decides.
-    const CheckRun run = Check("-09.05.2015 \xC4\xE5\xED\xFC\n-11.05.2015 День\n");
-    ASSERT_EQ(run.verdicts.size(), 2u);
-    EXPECT_EQ(run.verdicts[0].text, "-09.05.2015 День");
-    EXPECT_EQ(run.verdicts[0].meaning, "day off on 09.05.2015, \"День\" (Saturday)");
-    EXPECT_EQ(run.verdicts[1].meaning, "day off on 11.05.2015, \"День\" (Monday)");
-}
-
-TEST(HolidayFileCheck, ExplainsEachSkipReasonWithLineNumbers) {
-    const CheckRun run = Check("x\r\nMONDAY\r\n-aa\r\n-32.01.2015\r\n-01.13.2015\r\n-01.01.2300\r\n"
-                               "-01.01.2015\r\n-01.01.2015 again\r\n");
-    ASSERT_EQ(run.verdicts.size(), 8u);
-    EXPECT_EQ(run.verdicts[1].textLine, 2u);
-    EXPECT_NE(run.verdicts[0].meaning.find("no keyword"), std::string::npos);
-    EXPECT_NE(run.verdicts[1].meaning.find("no \"=\""), std::string::npos);
-    EXPECT_NE(run.verdicts[2].meaning.find("no date"), std::string::npos);
-    EXPECT_NE(run.verdicts[3].meaning.find("day 32"), std::string::npos);
-    EXPECT_NE(run.verdicts[4].meaning.find("month 13"), std::string::npos);
-    EXPECT_NE(run.verdicts[5].meaning.find("year 2300"), std::string::npos);
-    EXPECT_FALSE(run.verdicts[6].skipped);
-    EXPECT_EQ(run.verdicts[7].meaning, "skipped: duplicate of line 7 (day off on 01.01.2015)");
-    EXPECT_EQ(run.summary.problemLines, 7u);
-}
-
-TEST(HolidayFileCheck, WarnsAboutLinesReadButProbablyNotMeant) {
-    const CheckRun run =
-        Check("!31.12.2015 end - of year\n-04.01.2015\n+07.01.2015\n!11.01.2015\n-31.02.2015\n"
-              "!01.01.2015\n-01.01.2015\nSUN=4\n");
-    ASSERT_EQ(run.verdicts.size(), 8u);
-    EXPECT_NE(run.verdicts[0].meaning.find("day off on 31.12.2015"), std::string::npos);
-    EXPECT_TRUE(HasWarning(run.verdicts[0], "not the line's first character"));
-    EXPECT_TRUE(HasWarning(run.verdicts[1], "regular day off: changes nothing")); // Sunday
-    EXPECT_TRUE(HasWarning(run.verdicts[2], "working weekday: changes nothing")); // Wednesday
-    EXPECT_TRUE(HasWarning(run.verdicts[3], "stays a day off"));                  // Sunday
-    EXPECT_TRUE(HasWarning(run.verdicts[4], "does not exist"));
-    EXPECT_TRUE(HasWarning(run.verdicts[5], "stays a day off")); // a later "-" makes it a holiday
-    EXPECT_TRUE(run.verdicts[6].warnings.empty());
-    EXPECT_TRUE(HasWarning(run.verdicts[7], "remainder by 3"));
-}
-
-// What --check tells beyond the line's meaning: records lost to "#", keywords out of place and why, text
-// made safe for the terminal, and a line of exactly 1024 bytes that loses nothing.
-TEST(HolidayFileCheck, ExplainsSurprises) {
+// What each line is and what is wrong with it, by code and line; the problem count follows.
+TEST(HolidayFileCheck, FindingsOfEachLine) {
     const struct {
-        std::string line;
-        bool problem;
-        std::string fragment; // in a warning, or in the shown text when no warning is expected
+        const char* name;
+        std::string bytes;
+        std::vector<LineCodes> lines;
+        std::uint64_t problems;
     } cases[] = {
-        {"-01.05.2015 # Праздник", true, "the record is lost"},
-        {"# a plain comment", false, "# a plain comment"},
-        {" -01.05.2015", true, "the line starts with a space"},
-        {"\xEF\xBB\xBF-01.05.2015", true, "byte-order mark"},
-        {"ЖЖЖ +01.05.2015", true, "column 5"},
-        {"-04.05.2015 bell\a and \x1B[31m", false, "bell\\x07 and \\x1B[31m"},
-        {"-04.05.2015 " + std::string(1012, 'x'), false, std::string(1012, 'x')},
+        {"a clean file", // 3 January 2015 is a Saturday, 30 April a Thursday
+         "# header\nSAT=1\nSUN=1\n-01.01.2015 Новый год\n!30.04.2015\n+03.01.2015 x\n",
+         {{1, {Code::Comment}},
+          {2, {Code::WeekdaySet}},
+          {3, {Code::WeekdaySet}},
+          {4, {Code::Record}},
+          {5, {Code::Record}},
+          {6, {Code::Record}}},
+         0},
+        {"each reason to skip, CR LF counted as one break",
+         "x\r\nMONDAY\r\n-aa\r\n-32.01.2015\r\n-01.13.2015\r\n-01.01.2300\r\n-01.01.2015\r\n-01.01.2015 "
+         "again\r\n",
+         {{1, {Code::NoKeyword}},
+          {2, {Code::WeekdayWithoutEquals}},
+          {3, {Code::DateUnreadable}},
+          {4, {Code::DayOutOfRange}},
+          {5, {Code::MonthOutOfRange}},
+          {6, {Code::YearOutOfRange}},
+          {7, {Code::Record}},
+          {8, {Code::Duplicate}}},
+         7},
+        {"records read but probably not meant so",
+         "!31.12.2015 end - of year\n" // "-" is tried before "!"
+         "-04.01.2015\n"               // a Sunday
+         "+07.01.2015\n"               // a Wednesday
+         "!11.01.2015\n"               // a Sunday
+         "-31.02.2015\n"
+         "!01.01.2015\n" // a later "-" makes it a holiday
+         "-01.01.2015\n"
+         "SUN=4\n",
+         {{1, {Code::Record, Code::KeywordNotFirst}},
+          {2, {Code::Record, Code::DayOffOnWeekend}},
+          {3, {Code::Record, Code::WorkdayOnWeekday}},
+          {4, {Code::Record, Code::ShortenedDayOff}},
+          {5, {Code::Record, Code::NoSuchDate}},
+          {6, {Code::Record, Code::ShortenedDayOff}},
+          {7, {Code::Record}},
+          {8, {Code::WeekdaySet, Code::WeekdayValueReduced}}},
+         7},
+        {"a weekday set after the record decides it",
+         "-07.01.2015\n!10.01.2015\n+10.01.2015\nWED=1\n",
+         {{1, {Code::Record, Code::DayOffOnWeekend}},
+          {2, {Code::Record}}, // worked by the "+" after it
+          {3, {Code::Record}},
+          {4, {Code::WeekdaySet}}},
+         1},
+        {"what a \"#\" takes with it",
+         "-01.05.2015 # Праздник\n# a plain comment\nSAT=1 # sat\nSAT # hm\n",
+         {{1, {Code::Comment, Code::RecordLostToComment}},
+          {2, {Code::Comment}},
+          {3, {Code::Comment, Code::WeekdayLostToComment}},
+          {4, {Code::Comment}}},
+         2},
+        {"keywords out of place",
+         "\xEF\xBB\xBF-01.05.2015\n -01.05.2015\n\t-02.05.2015\nЖЖЖ +01.05.2015\n x SAT=1\n",
+         {{1, {Code::DateUnreadable, Code::ByteOrderMark}},
+          {2, {Code::DayOutOfRange, Code::LeadingBlank}},
+          {3, {Code::DayOutOfRange, Code::LeadingBlank}},
+          {4, {Code::DateUnreadable, Code::KeywordNotFirst}},
+          {5, {Code::WeekdaySet, Code::LeadingBlank}}},
+         5},
+        {"a byte-order mark after the first line is only text",
+         "-04.05.2015\n\xEF\xBB\xBFx -05.05.2015\n",
+         {{1, {Code::Record}}, {2, {Code::DateUnreadable, Code::KeywordNotFirst}}},
+         1},
+        {"NUL bytes",
+         "-01.01.2015 a\0b\n\0-03.01.2015\n"s,
+         {{1, {Code::Record, Code::NulByte}}, {2, {Code::NoKeyword, Code::NulByte}}},
+         2},
+        {"an over-long line is cut, its rest read as a line of its own",
+         "-04.01.2015 " + std::string(1100, 'x') + "\n-05.05.2015 " + std::string(1012, 'y') + "\n",
+         {{1, {Code::Record, Code::DayOffOnWeekend, Code::LineCut}},
+          {1, {Code::NoKeyword}},
+          {2, {Code::Record}}},
+         2},
     };
     for (const auto& c : cases) {
-        const CheckRun run = Check(c.line + "\n");
-        ASSERT_EQ(run.verdicts.size(), 1u) << c.line;
-        const LineVerdict& verdict = run.verdicts[0];
-        EXPECT_EQ(verdict.problem, c.problem) << c.line;
-        EXPECT_EQ(run.summary.problemLines, c.problem ? 1u : 0u) << c.line;
-        if (c.problem)
-            EXPECT_TRUE(HasWarning(verdict, c.fragment)) << c.line;
-        else
-            EXPECT_NE(verdict.text.find(c.fragment), std::string::npos) << verdict.text;
+        const HolidayFileCheck check = Check(c.bytes);
+        ASSERT_EQ(check.status.state, HolidayFileState::Read) << c.name;
+        EXPECT_EQ(CodesOf(check), c.lines) << c.name;
+        EXPECT_EQ(check.summary.lines, check.lines.size()) << c.name;
+        EXPECT_EQ(check.summary.problemLines, c.problems) << c.name;
     }
 }
 
-TEST(HolidayFileCheck, OverlongLineIsReportedAsCut) {
-    const CheckRun run = Check("-01.01.2015 " + std::string(1100, 'x') + "\n");
-    ASSERT_EQ(run.verdicts.size(), 2u);
-    EXPECT_TRUE(HasWarning(run.verdicts[0], "longer than 1024"));
-    EXPECT_TRUE(run.verdicts[1].continued);
-    EXPECT_EQ(run.verdicts[1].textLine, 1u);
+// What a finding concerns: the date and kind as written, the weekday, the number and the file's text.
+TEST(HolidayFileCheck, FindingsCarryWhatTheyConcern) {
+    const struct {
+        std::string bytes;
+        std::size_t line; // index of the checked line
+        CheckFinding finding;
+    } cases[] = {
+        {"-09.05.2015 \xC4\xE5\xED\xFC\n", // Windows-1251, decoded as its line is
+         0,
+         {.code = Code::Record,
+          .line = 1,
+          .date = {2015, 5, 9},
+          .kind = HOLIDAY_DAYOFF,
+          .weekday = 6,
+          .piece = "День"}},
+        {"-04.05.2015 bell\a and \x1B[31m\n", // escaping is the words' business
+         0,
+         {.code = Code::Record,
+          .line = 1,
+          .date = {2015, 5, 4},
+          .kind = HOLIDAY_DAYOFF,
+          .weekday = 1,
+          .piece = "bell\a and \x1B[31m"}},
+        {"!31.02.2015\n",
+         0,
+         {.code = Code::Record, .line = 1, .date = {2015, 2, 31}, .kind = HOLIDAY_SHORTDAY}},
+        {"x\n-01.01.2015\n-01.01.2015 again\n",
+         2,
+         {.code = Code::Duplicate, .line = 3, .date = {2015, 1, 1}, .kind = HOLIDAY_DAYOFF, .value = 2}},
+        {"+01.13.2015\n", 0, {.code = Code::MonthOutOfRange, .line = 1, .value = 13}},
+        {"-01.01.2300\n", 0, {.code = Code::YearOutOfRange, .line = 1, .value = 2300}},
+        {"MONDAY\n", 0, {.code = Code::WeekdayWithoutEquals, .line = 1, .piece = "MON"}},
+        {"SUN=4\n",
+         0,
+         {.code = Code::WeekdaySet, .line = 1, .weekday = 0, .value = 4, .weekdayKind = 1, .piece = "SUN"}},
+        {"-aa\n", 0, {.code = Code::DateUnreadable, .line = 1, .piece = "-"}},
+    };
+    for (const auto& c : cases) {
+        const HolidayFileCheck check = Check(c.bytes);
+        ASSERT_GT(check.lines.size(), c.line) << c.bytes;
+        EXPECT_EQ(check.lines[c.line].findings.front(), c.finding) << c.bytes;
+    }
+    // And the warnings'.
+    const struct {
+        std::string bytes;
+        CheckFinding warning;
+    } warnings[] = {
+        {"-01.05.2015 # x\n",
+         {.code = Code::RecordLostToComment, .line = 1, .date = {2015, 5, 1}, .kind = HOLIDAY_DAYOFF}},
+        {"SUN=-7\n", {.code = Code::WeekdayValueReduced, .line = 1, .value = -7, .weekdayKind = -1}},
+        {"ЖЖЖ +01.05.2015\n", {.code = Code::KeywordNotFirst, .line = 1, .value = 5, .piece = "+"}},
+        {"😀 !05.05.2015\n", {.code = Code::KeywordNotFirst, .line = 1, .value = 3, .piece = "!"}},
+        {"-29.02.2015\n", {.code = Code::NoSuchDate, .line = 1, .date = {2015, 2, 29}}},
+        {"+07.01.2015\n", {.code = Code::WorkdayOnWeekday, .line = 1, .weekday = 3}},
+        {"-01.01.2015 " + std::string(1100, 'x') + "\n", {.code = Code::LineCut, .line = 1, .value = 1024}},
+    };
+    for (const auto& c : warnings) {
+        const HolidayFileCheck check = Check(c.bytes);
+        ASSERT_FALSE(check.lines.empty()) << c.bytes;
+        ASSERT_GE(check.lines[0].findings.size(), 2u) << c.bytes;
+        EXPECT_EQ(check.lines[0].findings[1], c.warning) << c.bytes;
+    }
+}
+
+// The line as read, decoded as a whole and cut at a NUL; the rest of an over-long line says so.
+TEST(HolidayFileCheck, LinesKeepTheirText) {
+    const HolidayFileCheck check =
+        Check("-09.05.2015 \xC4\xE5\xED\xFC\n-11.05.2015 День\0tail\n"s + std::string(1030, 'z'));
+    ASSERT_EQ(check.lines.size(), 4u);
+    EXPECT_EQ(check.lines[0].text, "-09.05.2015 День");
+    EXPECT_EQ(check.lines[1].text, "-11.05.2015 День");
+    EXPECT_EQ(check.lines[2].text, std::string(1024, 'z'));
+    EXPECT_FALSE(check.lines[2].continued);
+    EXPECT_EQ(check.lines[3].text, "zzzzz");
+    EXPECT_TRUE(check.lines[3].continued);
+    EXPECT_EQ(check.lines[3].textLine, 3u);
 }
 
 TEST(HolidayFileCheck, SummaryCountsRecordsPerYear) {
-    const CheckRun run = Check("-01.01.2015\n-02.01.2015\n-01.01.2016\n");
-    EXPECT_EQ(run.summary.minYear, 2015);
-    EXPECT_EQ(run.summary.maxYear, std::max(2016, CurrentCalendarYear() + 1));
-    EXPECT_EQ(run.summary.recordsPerYear.at(2015), 2);
-    EXPECT_EQ(run.summary.recordsPerYear.at(2016), 1);
+    const HolidayFileCheck check = Check("-01.01.2015\n-02.01.2015\n-01.01.2016\n-01.01.2016\nSAT=0\n");
+    const CheckSummary& summary = check.summary;
+    EXPECT_EQ(summary.minYear, 2015);
+    EXPECT_EQ(summary.maxYear, std::max(2016, CurrentCalendarYear() + 1));
+    EXPECT_EQ(summary.recordsPerYear.at(2015), 2);
+    EXPECT_EQ(summary.recordsPerYear.at(2016), 1);
+    EXPECT_EQ(summary.records.size(), 3u);
+    EXPECT_EQ(summary.kinds[6], 0); // the Saturday set by the file
 }
 
-TEST(HolidayFileCheck, EmptyFileIsReadWithAProblemAndMissingFileIsNot) {
-    const CheckRun empty = Check("");
-    EXPECT_TRUE(empty.read);
+TEST(HolidayFileCheck, EmptyFileIsReadWithAProblemAndUnreadableFilesAreNot) {
+    const HolidayFileCheck empty = Check("");
+    EXPECT_EQ(empty.status.state, HolidayFileState::Read);
+    EXPECT_TRUE(empty.lines.empty());
     EXPECT_TRUE(empty.summary.empty);
     EXPECT_EQ(empty.summary.problemLines, 1u);
+
     const TempDir dir;
-    CheckSummary summary;
-    EXPECT_EQ(CheckHolidayFile(
-                  dir.Path() / "none", [](const LineVerdict&) {}, summary)
-                  .problem,
-              HolidayFileProblem::Missing);
-    EXPECT_EQ(CheckHolidayFile(
-                  dir.Path(), [](const LineVerdict&) {}, summary)
-                  .problem,
-              HolidayFileProblem::Directory);
+    const struct {
+        std::filesystem::path path;
+        HolidayFileProblem problem;
+    } cases[] = {
+        {dir.Path() / "none", HolidayFileProblem::Missing},
+        {dir.Path(), HolidayFileProblem::Directory},
+        {dir.Write("utf16.txt", "\xFF\xFE-\0"
+                                "1\0\n\0"s),
+         HolidayFileProblem::Utf16},
+    };
+    for (const auto& c : cases) {
+        const HolidayFileCheck check = CheckHolidayFile(c.path);
+        EXPECT_EQ(check.status.state, HolidayFileState::Unreadable) << c.path;
+        EXPECT_EQ(check.status.problem, c.problem) << c.path;
+        EXPECT_TRUE(check.lines.empty()) << c.path;
+    }
 }
 
 } // namespace

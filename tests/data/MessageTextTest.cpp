@@ -26,6 +26,9 @@ TEST(MessageText, EscapesWhatCouldForgeALineOrDriveTheTerminal) {
         {"\xe2\x81\xa6"
          "x\xe2\x81\xa9",
          "\\u2066x\\u2069"}, // isolates
+        {"\xef\xbb\xbf"
+         "bom",
+         "\\uFEFFbom"}, // invisible
         {"cp1251 \xcd\xee\xe2\xfb\xe9", "cp1251 \\xCD\\xEE\\xE2\\xFB\\xE9"},
         {"cut \xd0", "cut \\xD0"}, // a character cut short
         {"\xc0\xaf"
