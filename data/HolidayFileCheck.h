@@ -35,7 +35,7 @@ enum class CheckCode : std::uint8_t {
     NoSuchDate,           // date: it does not exist, so the record matches no day
     DayOffOnWeekend,      // weekday: a "-" on a weekly day off
     WorkdayOnWeekday,     // weekday: a "+" on a working weekday
-    ShortenedDayOff,      // a "!" on a day that stays off
+    ShortenedDayOff,      // weekday: a "!" on a day that stays off
     LineCut,              // value: the line limit in bytes
     NulByte,              // the rest of the line after it is ignored
 };
