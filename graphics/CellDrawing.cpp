@@ -1,7 +1,7 @@
 #include "CellDrawing.h"
 
+#include "DrawingModeGuard.h"
 #include "RoundRectPath.h"
-#include "SmoothingModeGuard.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Float geometry of the drawing surface: x to the right, y downwards, in the target's units.
 struct PointF {
     float X = 0;
@@ -48,4 +50,12 @@ struct IntPoint {
 // A point is inside when X <= x < X + Width and Y <= y < Y + Height.
 [[nodiscard]] constexpr bool Contains(const RectF& rect, float x, float y) {
     return rect.X <= x && x < rect.X + rect.Width && rect.Y <= y && y < rect.Y + rect.Height;
+}
+
+// The rectangle in whole pixels, each edge rounded to the nearest pixel line: a pixel belongs to it when
+// more than half of it is inside, and rectangles that touch stay touching. The one rounding of the window:
+// hit tests, repaints, focus rings and assistive technology all use it.
+[[nodiscard]] inline IntRect PixelRect(const RectF& rect) {
+    const auto line = [](float at) { return static_cast<int>(std::lround(at)); };
+    return {line(rect.X), line(rect.Y), line(rect.X + rect.Width), line(rect.Y + rect.Height)};
 }

@@ -73,8 +73,3 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, Disp
     layout.hoursIcon = TabIcon(l + TAB_HOURS_LEFT, t, displayMode == DISPLAY_HOURS);
     return layout;
 }
-
-IntRect PixelRect(const RectF& rect) {
-    const auto line = [](float at) { return static_cast<int>(std::lround(at)); };
-    return {line(rect.X), line(rect.Y), line(rect.X + rect.Width), line(rect.Y + rect.Height)};
-}

@@ -42,8 +42,3 @@ inline constexpr float HEADER_ROW_HEIGHT = 40; // the row of the tabs and the ye
 // picks the active tab, which stands 2 pixels higher and is 2 pixels taller.
 [[nodiscard]] HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth,
                                         DisplayMode displayMode);
-
-// The rectangle in whole pixels, each edge rounded to the nearest pixel line: a pixel belongs to it when
-// more than half of it is inside, and rectangles that touch stay touching. The one rounding of the header:
-// hit tests, repaints, the focus ring and assistive technology all use it.
-[[nodiscard]] IntRect PixelRect(const RectF& rect);

@@ -1,6 +1,6 @@
 #include "SkinPainter.h"
 
-#include "graphics/InterpolationModeGuard.h"
+#include "graphics/DrawingModeGuard.h"
 #include "graphics/Pen.h"
 #include "graphics/SolidBrush.h"
 #include "graphics/StringFormat.h"

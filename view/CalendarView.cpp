@@ -4,6 +4,7 @@
 #include "PrintFailure.h"
 #include "data/CalendarDoc.h"
 #include "data/LocalDate.h"
+#include "graphics/qt/QtGeometry.h"
 #include "graphics/qt/QtGraphics.h"
 #include "page/PageHitTest.h"
 #include "page/PageLayout.h"
@@ -33,10 +34,6 @@ namespace {
 
 constexpr int WEEK = 7;
 const QColor RING_COLOR(0x1C, 0x5B, 0xB8); // as the header's focus ring
-
-QRectF ToQRectF(const RectF& r) {
-    return {r.X, r.Y, r.Width, r.Height};
-}
 
 // The same month and day in `year`; 29 February becomes the 28th in a common year.
 CivilDate InYear(const CivilDate& date, int year) {

@@ -3,6 +3,7 @@
 #include "AccessibleItem.h"
 #include "CalendarView.h"
 #include "data/CalendarDoc.h"
+#include "graphics/qt/QtGeometry.h"
 #include "page/PageHitTest.h"
 #include "page/PageLayout.h"
 #include "page/PageTooltips.h"
@@ -15,11 +16,6 @@
 namespace {
 
 enum ItemKind { ITEM_DAY, ITEM_ROW };
-
-QRect ToQRect(const RectF& r) {
-    return {static_cast<int>(r.X), static_cast<int>(r.Y), static_cast<int>(r.Width),
-            static_cast<int>(r.Height)};
-}
 
 IntRect PageOf(const QWidget& view) {
     return {0, 0, view.width(), view.height()};
@@ -192,9 +188,9 @@ QRect PageItemAccessible::rect() const {
     const QWidget& view = *Owner();
     const CCalendarDoc& doc = *Doc();
     if (m_kind == ITEM_ROW)
-        return ScreenRect(view, ToQRect(LayoutHoursTable(PageOf(view), false).Row(m_index)));
+        return ScreenRect(view, ToQRect(PixelRect(LayoutHoursTable(PageOf(view), false).Row(m_index))));
     const auto day = DayOfYear(doc, m_index);
-    return ScreenRect(view, ToQRect(DayRect(doc, PageOf(view), day->first, day->second)));
+    return ScreenRect(view, ToQRect(PixelRect(DayRect(doc, PageOf(view), day->first, day->second))));
 }
 
 } // namespace

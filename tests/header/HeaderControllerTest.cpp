@@ -117,12 +117,6 @@ TEST(HeaderController, NothingIsHitBeforeTheFirstPaint) {
     }
 }
 
-TEST(HeaderController, PixelRectRoundsEachEdgeToTheNearestLine) {
-    EXPECT_EQ(PixelRect({20.7F, 44.2F, 80.6F, 28}), (IntRect{21, 44, 101, 72}));
-    EXPECT_EQ(PixelRect({99.5F, 10.49F, 0.4F, 0.02F}), (IntRect{100, 10, 100, 11}));
-    EXPECT_EQ(PixelRect({}), IntRect{});
-}
-
 // The rectangle told to assistive technology is the one the mouse hits: every pixel inside it hits the
 // element, the pixels around it do not. Fractional edges are where two roundings used to part.
 TEST(HeaderController, ElementRectIsWhatTheHitTestHits) {

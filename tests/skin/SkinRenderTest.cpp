@@ -1,5 +1,5 @@
 #include "TestWindow.h"
-#include "graphics/InterpolationModeGuard.h"
+#include "graphics/DrawingModeGuard.h"
 #include "graphics/qt/QtGraphics.h"
 #include "skin/SkinPainter.h"
 
