@@ -1,7 +1,5 @@
 #include "HeaderLayout.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr float BAND_INSET = 12;
