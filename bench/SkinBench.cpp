@@ -1,5 +1,6 @@
 // One whole paint of the skinned window as the main window sets it up (background picture, fill, edge
 // lines, title, caption glyphs), from the kept background layer and, while resizing, without it.
+#include "app/qt/MainWindowLook.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
@@ -22,9 +23,9 @@ public:
         LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
         SetBackgroundImage(std::move(background));
         SetFillBackground(true);
-        SetBackgroundColor(0xFFFEFE00);
-        SetTitle(u"Производственный календарь");
-        SetEdgeLines(0xFFAAAAAA, 1);
+        SetBackgroundColor(main_window_look::BACKGROUND_FILL);
+        SetTitle(main_window_look::TITLE);
+        SetEdgeLines(main_window_look::EDGE_COLOR, main_window_look::EDGE_WIDTH);
         SetCaptionGlyphs(*this,
                          LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize));
     }

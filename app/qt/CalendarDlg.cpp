@@ -1,6 +1,7 @@
 #include "CalendarDlg.h"
 
 #include "ImportDrop.h"
+#include "MainWindowLook.h"
 #include "ProductInfo.h"
 #include "WindowAccessible.h"
 #include "data/CalendarDoc.h"
@@ -38,10 +39,6 @@
 
 namespace {
 
-constexpr std::u16string_view WINDOW_TITLE = u"Производственный календарь";
-constexpr ARGB BACKGROUND_FILL = 0xFFFEFE00; // under the picture
-constexpr ARGB EDGE_COLOR = 0xFFAAAAAA;
-constexpr std::uint32_t EDGE_WIDTH = 1;
 constexpr int REGION_LABEL_GAP = 6;
 constexpr int COPIED_NOTE_MS = 1500;
 constexpr int LOADED_NOTE_MS = 8000;
@@ -69,11 +66,11 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
       m_regionChooser(this, LookupEnvironment::FromProcess()),
       m_regionLabel(QStringLiteral("Регион:"), this) {
     tarvelo::InitPictureResources();
-    SetTitle(WINDOW_TITLE);
-    SetEdgeLines(EDGE_COLOR, EDGE_WIDTH);
+    SetTitle(main_window_look::TITLE);
+    SetEdgeLines(main_window_look::EDGE_COLOR, main_window_look::EDGE_WIDTH);
     LoadPictures();
     SetFillBackground(true);
-    SetBackgroundColor(BACKGROUND_FILL);
+    SetBackgroundColor(main_window_look::BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
     setAcceptDrops(true); // a production-calendar file dropped here is offered for import
     // The same limit for the window manager's own resizing (Alt+drag, keyboard, tiling): Qt passes it on
