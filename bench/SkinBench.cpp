@@ -1,11 +1,9 @@
-// One whole paint of the skinned window as the main window sets it up (background picture, fill, edge
+// One whole paint of the skinned window with the main window's look (background picture, fill, edge
 // lines, title, caption glyphs), from the kept background layer and, while resizing, without it.
 #include "app/qt/MainWindowLook.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtImageDecoder.h"
 #include "graphics/qt/QtResourceProvider.h"
-#include "resources/PictureResources.h"
-#include "skin/qt/CaptionGlyphs.h"
 #include "skin/qt/PNGWindow.h"
 
 #include <QImage>
@@ -18,16 +16,7 @@ public:
     SkinnedWindow() {
         const QtResourceProvider resources;
         const QtImageDecoder decoder;
-        const ImageSource source{resources, decoder};
-        LoadedImage background;
-        LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
-        SetBackgroundImage(std::move(background));
-        SetFillBackground(true);
-        SetBackgroundColor(main_window_look::BACKGROUND_FILL);
-        SetTitle(main_window_look::TITLE);
-        SetEdgeLines(main_window_look::EDGE_COLOR, main_window_look::EDGE_WIDTH);
-        SetCaptionGlyphs(*this,
-                         LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize));
+        main_window_look::Apply(*this, ImageSource{resources, decoder});
     }
 };
 

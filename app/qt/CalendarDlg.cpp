@@ -14,7 +14,6 @@
 #include "graphics/qt/QtResourceProvider.h"
 #include "page/CalendarPagePainter.h"
 #include "resources/PictureResources.h"
-#include "skin/qt/CaptionGlyphs.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -66,17 +65,13 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
       m_regionChooser(this, LookupEnvironment::FromProcess()),
       m_regionLabel(QStringLiteral("Регион:"), this) {
     tarvelo::InitPictureResources();
-    SetTitle(main_window_look::TITLE);
-    SetEdgeLines(main_window_look::EDGE_COLOR, main_window_look::EDGE_WIDTH);
     LoadPictures();
-    SetFillBackground(true);
-    SetBackgroundColor(main_window_look::BACKGROUND_FILL);
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
     setAcceptDrops(true); // a production-calendar file dropped here is offered for import
     // The same limit for the window manager's own resizing (Alt+drag, keyboard, tiling): Qt passes it on
     // in the size hints.
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-    // The header's elements take the keyboard focus through this window; the view takes none.
+    // The header's elements take the keyboard focus through this window; the view takes it for its days.
     setFocusPolicy(Qt::StrongFocus);
     m_frame.installEventFilter(this);
     m_frame.show();
@@ -100,12 +95,7 @@ void CCalendarDlg::LoadPictures() {
     const QtResourceProvider resources;
     const QtImageDecoder decoder;
     const ImageSource source{resources, decoder};
-
-    LoadedImage background;
-    LoadImageResource(source, IDR_JPG_BACKGROUND, RESOURCE_TYPE_JPG, background);
-    SetBackgroundImage(std::move(background));
-
-    SetCaptionGlyphs(*this, LoadGlyphFrames(source, tarvelo::kCaptionGlyphSize, tarvelo::kCaptionGlyphSize));
+    main_window_look::Apply(*this, source);
 
     ClearFrames(m_printFrames);
     CutFrames(source, IDR_PNG_PRINT, tarvelo::kPrintFrameSize, tarvelo::kPrintFrameSize, m_printFrames);
