@@ -12,14 +12,12 @@
 
 #include <QCursor>
 #include <QDialog>
-#include <QImage>
 
 class QEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
 class QTimerEvent;
-class QWidget;
 
 // A borderless top-level window that draws everything itself: background colour and picture, edge lines,
 // title, caption buttons (minimise, maximise/restore, close) and a size grip, then the derived window's
