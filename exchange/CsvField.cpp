@@ -16,5 +16,8 @@ std::string CsvField(std::string_view text, char separator) {
 std::string CsvTextField(std::string_view text, char separator) {
     if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
         return CsvField(text, separator);
-    return CsvField("'" + std::string(text), separator);
+    // Built by appending: GCC 12 at -O3 warns falsely of overlap in `"'" + std::string`.
+    std::string guarded(1, '\'');
+    guarded.append(text);
+    return CsvField(guarded, separator);
 }
