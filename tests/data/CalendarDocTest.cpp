@@ -3,6 +3,7 @@
 #include "data/CalendarRules.h"
 #include "data/DocumentObserver.h"
 #include "data/HolidayDataWarning.h"
+#include "support/IsolatedLookup.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,7 @@ DocumentSetup FileSetup(const std::filesystem::path& file, int year = 2015) {
 DocumentSetup IsolatedSetup(const TempDir& dir, int year = 2015) {
     DocumentSetup setup;
     setup.currentYear = year;
-    LookupEnvironment env;
-    const std::string root = dir.Path().string();
-    env.getEnv = [root](const char* name) -> std::optional<std::string> {
-        const std::string key = name;
-        if (key == "XDG_DATA_HOME")
-            return root + "/data";
-        if (key == "XDG_CONFIG_HOME")
-            return root + "/config";
-        if (key == "XDG_DATA_DIRS")
-            return root + "/system";
-        return std::nullopt;
-    };
-    setup.lookup = env;
+    setup.lookup = IsolatedLookup(dir);
     return setup;
 }
 

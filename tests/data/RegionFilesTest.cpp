@@ -1,5 +1,6 @@
 #include "data/RegionFiles.h"
 
+#include "support/IsolatedLookup.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,22 +51,7 @@ TEST(RegionFiles, NamesComeFromTheFirstCommentLines) {
 
 class RegionLookupTest : public testing::Test {
 protected:
-    LookupEnvironment Env() const {
-        LookupEnvironment env;
-        const std::string root = dir.Path().string();
-        env.getEnv = [root](const char* name) -> std::optional<std::string> {
-            const std::string key = name;
-            if (key == "XDG_DATA_HOME")
-                return root + "/data";
-            if (key == "XDG_CONFIG_HOME")
-                return root + "/config";
-            if (key == "XDG_DATA_DIRS")
-                return root + "/system";
-            return std::nullopt;
-        };
-        env.executable = dir.Path() / "prefix" / "bin" / "tarvelo";
-        return env;
-    }
+    LookupEnvironment Env() const { return IsolatedLookup(dir); }
     TempDir dir;
 };
 

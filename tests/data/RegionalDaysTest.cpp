@@ -2,6 +2,7 @@
 #include "data/DayClassifier.h"
 #include "data/HolidayDataWarning.h"
 #include "data/HolidayFile.h"
+#include "support/IsolatedLookup.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
@@ -74,20 +75,7 @@ TEST(RegionalDays, RegionalNotesFollowTheFederalOnesWithTheRegionsName) {
 // A look-up that sees only the temporary directory, its "prefix" standing for the installed program.
 DocumentSetup LookupSetup(const TempDir& dir, const char* region, int year) {
     DocumentSetup setup = ShippedSetup(year);
-    LookupEnvironment env;
-    const std::string root = dir.Path().string();
-    env.getEnv = [root](const char* name) -> std::optional<std::string> {
-        const std::string key = name;
-        if (key == "XDG_DATA_HOME")
-            return root + "/data";
-        if (key == "XDG_CONFIG_HOME")
-            return root + "/config";
-        if (key == "XDG_DATA_DIRS")
-            return root + "/system";
-        return std::nullopt;
-    };
-    env.executable = dir.Path() / "prefix" / "bin" / "tarvelo";
-    setup.lookup = env;
+    setup.lookup = IsolatedLookup(dir);
     setup.region = region;
     return setup;
 }
