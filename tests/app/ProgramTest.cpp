@@ -10,18 +10,6 @@ namespace {
 const std::filesystem::path PROGRAM = TARVELO_PROGRAM;
 const std::string SHIPPED = std::string(TARVELO_SOURCE_DIR) + "/resources/holidays.txt";
 
-// A user with an empty home: only the data installed beside the program is found.
-ProgramRunOptions CleanRun(const TempDir& home, std::string lang = "C") {
-    ProgramRunOptions options;
-    options.env = {{"HOME", home.Path().string()},
-                   {"XDG_DATA_HOME", (home.Path() / "data").string()},
-                   {"XDG_CONFIG_HOME", (home.Path() / "config").string()},
-                   {"XDG_DATA_DIRS", (home.Path() / "system").string()},
-                   {"LANG", std::move(lang)}};
-    options.workingDir = home.Path();
-    return options;
-}
-
 std::string Describe(const std::vector<std::string>& args) {
     std::string text = "tarvelo";
     for (const std::string& arg : args)
@@ -121,7 +109,7 @@ TEST(Program, HolidayDataIsReported) {
         {{"--pdf", pdf, "--year", "2031"}, 0, Stdout::Empty, "No holiday data for 2031"},
     };
     for (const Case& c : cases)
-        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home.Path())));
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
@@ -153,7 +141,7 @@ TEST(Program, NotesNameTheYearsOfTheOutput) {
         {{"--png", out + ".png", "--year", "2015", "--holidays", only2015}, 0, Stdout::Empty, ""},
     };
     for (const Case& c : cases)
-        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home.Path())));
 }
 
 // With no holiday file anywhere (the program copied where no data lies beside it) the table is the
@@ -164,15 +152,15 @@ TEST(Program, NoHolidayFileFoundIsANote) {
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file(PROGRAM, copy);
     const std::vector<std::string> args = {"--table", "--csv", "--year", "2015"};
-    const ProgramResult run = RunProgram(copy, args, CleanRun(home));
+    const ProgramResult run = RunProgram(copy, args, CleanRun(home.Path()));
     ExpectCase({args, 0, Stdout::Csv, "No holiday file found: only weekends are counted"}, run);
     const auto lines = SplitLines(run.out);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[19], "Y,365,261,104,0,2088.0,1879.2,1252.8");
     // An empty holiday file gives the same stdout, with the other note.
     const auto emptyFile = home.Write("empty.txt", "");
-    const ProgramResult empty =
-        RunProgram(PROGRAM, {"--table", "--csv", "--year", "2015", "--holidays", emptyFile}, CleanRun(home));
+    const ProgramResult empty = RunProgram(
+        PROGRAM, {"--table", "--csv", "--year", "2015", "--holidays", emptyFile}, CleanRun(home.Path()));
     ExpectCase({args, 0, Stdout::Csv, "No holiday data for 2015"}, empty);
     EXPECT_EQ(empty.out, run.out);
 }
@@ -180,7 +168,7 @@ TEST(Program, NoHolidayFileFoundIsANote) {
 // Every write is checked: a full disk fails the command with the system's reason in one line.
 TEST(Program, FailedWritesAreReported) {
     const TempDir home;
-    ProgramRunOptions full = CleanRun(home);
+    ProgramRunOptions full = CleanRun(home.Path());
     full.stdoutFile = "/dev/full";
     const std::vector<Case> cases = {
         {{"--table", "--csv", "--year", "2015"}, 1, Stdout::Empty, "cannot write the output: No space left"},
@@ -215,7 +203,7 @@ TEST(Program, FailedWritesAreReported) {
         if (args[0] == "--output")
             args.insert(args.begin(), {"--days", "--format", "ics"});
         ExpectCase({args, 1, Stdout::Empty, "cannot write " + file + ": No such file or directory"},
-                   RunProgram(PROGRAM, args, CleanRun(home)));
+                   RunProgram(PROGRAM, args, CleanRun(home.Path())));
     }
 }
 
@@ -243,7 +231,7 @@ TEST(Program, OutputTargets) {
         {{"--xlsx", "-", "--year", "2015"}, 0, Stdout::Xlsx, ""},
     };
     for (const Case& c : cases)
-        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home.Path())));
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -252,12 +240,12 @@ TEST(Program, OutputTargets) {
     // Latin-1 bytes in the name: the file appears under exactly these bytes, and replacing it keeps its mode.
     const auto latin1 = home.Path() / "calendrier-\xE9t\xE9.png";
     ExpectCase({{"--png"}, 0, Stdout::Empty, ""},
-               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2015"}, CleanRun(home)));
+               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2015"}, CleanRun(home.Path())));
     ASSERT_TRUE(std::filesystem::is_regular_file(latin1));
     std::filesystem::permissions(latin1,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ExpectCase({{"--png"}, 0, Stdout::Empty, ""},
-               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2016"}, CleanRun(home)));
+               RunProgram(PROGRAM, {"--png", latin1.string(), "--year", "2016"}, CleanRun(home.Path())));
     EXPECT_EQ(std::filesystem::status(latin1).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     for (const auto& entry : std::filesystem::directory_iterator(home.Path()))
@@ -291,7 +279,7 @@ TEST(Program, UsageErrors) {
         {{"--png", "p.png", "--size", "8193x8192"}, 2, Stdout::Empty, "over the limit", USAGE_LINES},
     };
     for (const Case& c : cases)
-        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home)));
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home.Path())));
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
 }
 
@@ -309,7 +297,7 @@ TEST(Program, WindowWithoutDisplay) {
          "the display wayland-97 does not answer"},
     };
     for (const auto& c : cases) {
-        ProgramRunOptions options = CleanRun(home);
+        ProgramRunOptions options = CleanRun(home.Path());
         options.env.insert(c.env.begin(), c.env.end());
         ExpectCase({{"--year", "2015"}, 1, Stdout::Empty, c.errLine},
                    RunProgram(PROGRAM, {"--year", "2015"}, options));
@@ -320,7 +308,8 @@ TEST(Program, WindowWithoutDisplay) {
 TEST(Program, CheckProblemsOnly) {
     const TempDir home;
     const auto file = home.Write("h.txt", "# fine comment\n-01.05.2015 # Праздник\n-04.05.2015 ok\n");
-    const ProgramResult run = RunProgram(PROGRAM, {"--check", file.string(), "--problems"}, CleanRun(home));
+    const ProgramResult run =
+        RunProgram(PROGRAM, {"--check", file.string(), "--problems"}, CleanRun(home.Path()));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.empty());
     EXPECT_EQ(run.out.find("line 1:"), std::string::npos);
@@ -328,7 +317,7 @@ TEST(Program, CheckProblemsOnly) {
     EXPECT_NE(run.out.find("line 2: -01.05.2015 # Праздник"), std::string::npos);
     EXPECT_NE(run.out.find("Lines: 3, with problems: 1"), std::string::npos);
     ExpectCase({{"--check"}, 2, Stdout::Empty, home.Path().string() + ": it is a directory"},
-               RunProgram(PROGRAM, {"--check", home.Path().string()}, CleanRun(home)));
+               RunProgram(PROGRAM, {"--check", home.Path().string()}, CleanRun(home.Path())));
 }
 
 // Messages, --help and the --check report follow the user's language; the C locale gives English.
@@ -352,7 +341,7 @@ TEST(Program, SpeaksTheUsersLanguage) {
         {{"--bogus"}, "C", "", "tarvelo: unknown option --bogus"},
     };
     for (const auto& c : cases) {
-        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home, c.lang));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path(), c.lang));
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.err;
     }
@@ -363,13 +352,13 @@ TEST(Program, CheckSaysWhereTheFileWasFound) {
     const TempDir home;
     home.Write("data/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n-03.05.2027 перенесённый выходной день\n");
     home.Write("config/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n");
-    const ProgramResult data = RunProgram(PROGRAM, {"--check"}, CleanRun(home, "ru_RU.UTF-8"));
+    const ProgramResult data = RunProgram(PROGRAM, {"--check"}, CleanRun(home.Path(), "ru_RU.UTF-8"));
     EXPECT_EQ(data.status, 0) << data.err;
     EXPECT_NE(data.out.find("найден: в каталоге данных пользователя ($XDG_DATA_HOME/Tarvelo)"),
               std::string::npos)
         << data.out;
     std::filesystem::remove(home.Path() / "data/Tarvelo/holidays.txt");
-    const ProgramResult config = RunProgram(PROGRAM, {"--check"}, CleanRun(home, "ru_RU.UTF-8"));
+    const ProgramResult config = RunProgram(PROGRAM, {"--check"}, CleanRun(home.Path(), "ru_RU.UTF-8"));
     EXPECT_NE(config.out.find("найден: в каталоге настроек пользователя"), std::string::npos) << config.out;
 }
 
@@ -399,19 +388,20 @@ TEST(Program, AWeekOtherThanFiveDaysIsWarnedAbout) {
         {{"--table", "--year", "2026", "--holidays", sixDay}, "C", "", "tarvelo: Six-day week: " + warning},
     };
     for (const auto& c : cases) {
-        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home, c.lang));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path(), c.lang));
         EXPECT_EQ(run.status, 0) << c.args[0] << "\n" << run.err;
         EXPECT_NE(run.out.find(c.out), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.lang << " " << c.args[0] << "\n" << run.err;
     }
     // The six-day week counts Saturdays as working days: May 2026 has 26 days but Sundays, less 1 May.
-    const ProgramResult norm = RunProgram(
-        PROGRAM, {"--norm", "01.05.2026", "31.05.2026", "--csv", "--holidays", sixDay}, CleanRun(home));
+    const ProgramResult norm =
+        RunProgram(PROGRAM, {"--norm", "01.05.2026", "31.05.2026", "--csv", "--holidays", sixDay},
+                   CleanRun(home.Path()));
     EXPECT_NE(norm.out.find("2026-05-01,2026-05-31,31,25,"), std::string::npos) << norm.out;
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--check", fiveDay},
           {"--norm", "01.05.2026", "31.05.2026", "--holidays", fiveDay}}) {
-        const ProgramResult run = RunProgram(PROGRAM, args, CleanRun(home));
+        const ProgramResult run = RunProgram(PROGRAM, args, CleanRun(home.Path()));
         EXPECT_EQ(run.out.find("legal norm"), std::string::npos) << run.out;
         EXPECT_EQ(run.err.find("legal norm"), std::string::npos) << run.err;
     }
@@ -427,7 +417,7 @@ const std::string CALENDAR = std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/
 // the commands that need them and by no other.
 TEST(Program, FormatLibrariesAreLoadedOnlyWhenACommandNeedsThem) {
     const TempDir home;
-    ProgramRunOptions traced = CleanRun(home);
+    ProgramRunOptions traced = CleanRun(home.Path());
     traced.env["LD_DEBUG"] = "files";
     const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
         {{"--table", "--year", "2015"}, false},
@@ -467,7 +457,7 @@ TEST(Program, WithoutTheFormatsModule) {
         {{"--table", "--csv", "--year", "2015", "--holidays", SHIPPED}, 0, Stdout::Csv, ""},
     };
     for (const Case& c : cases)
-        ExpectCase(c, RunProgram(copy, c.args, CleanRun(home)));
+        ExpectCase(c, RunProgram(copy, c.args, CleanRun(home.Path())));
     EXPECT_FALSE(std::filesystem::exists(workbook));
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "data"));
 }

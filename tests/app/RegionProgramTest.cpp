@@ -10,18 +10,6 @@ namespace {
 
 const std::filesystem::path PROGRAM = TARVELO_PROGRAM;
 
-// A user with an empty home: only the data installed beside the program is found.
-ProgramRunOptions CleanRun(const TempDir& home, std::string lang = "C") {
-    ProgramRunOptions options;
-    options.env = {{"HOME", home.Path().string()},
-                   {"XDG_DATA_HOME", (home.Path() / "data").string()},
-                   {"XDG_CONFIG_HOME", (home.Path() / "config").string()},
-                   {"XDG_DATA_DIRS", (home.Path() / "system").string()},
-                   {"LANG", std::move(lang)}};
-    options.workingDir = home.Path();
-    return options;
-}
-
 std::string LastLine(const std::string& text) {
     const auto lines = SplitLines(text);
     return lines.empty() ? std::string() : lines.back();
@@ -29,12 +17,12 @@ std::string LastLine(const std::string& text) {
 
 TEST(RegionProgram, RegionsListsTheShippedAndTheUsersOwn) {
     const TempDir home;
-    ProgramResult run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    ProgramResult run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home.Path()));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "RU-BA  Республика Башкортостан\nRU-TA  Республика Татарстан\n");
     EXPECT_EQ(run.err, "");
     home.Write("data/Tarvelo/regions/RU-CE.txt", "# Чеченская Республика\n-16.04.2026 День мира\n");
-    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home.Path()));
     EXPECT_EQ(run.out, "RU-BA  Республика Башкортостан\nRU-TA  Республика Татарстан\n"
                        "RU-CE  Чеченская Республика\n");
 }
@@ -51,7 +39,7 @@ TEST(RegionProgram, RegionsChangeTheNormsInAnyCase) {
         {{"--norm", "01.03.2026", "31.03.2026", "--csv", "--region", "Ru-Ta"}, "Any"},
     };
     for (const auto& c : cases) {
-        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path()));
         EXPECT_EQ(run.status, 0) << c.args[0] << ' ' << run.err;
         EXPECT_EQ(run.err, "") << c.args[0];
         if (c.last != "Any") {
@@ -60,9 +48,9 @@ TEST(RegionProgram, RegionsChangeTheNormsInAnyCase) {
     }
     // March 2026 in Tatarstan: 20 March off, the 19th an hour shorter.
     const ProgramResult federal =
-        RunProgram(PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv"}, CleanRun(home));
+        RunProgram(PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv"}, CleanRun(home.Path()));
     const ProgramResult regional = RunProgram(
-        PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv", "--region", "RU-TA"}, CleanRun(home));
+        PROGRAM, {"--norm", "01.03.2026", "31.03.2026", "--csv", "--region", "RU-TA"}, CleanRun(home.Path()));
     EXPECT_NE(federal.out.find(",21,"), std::string::npos) << federal.out;
     EXPECT_NE(regional.out.find(",20,"), std::string::npos) << regional.out;
     EXPECT_NE(regional.out.find("159"), std::string::npos) << regional.out; // 20 × 8 − 1
@@ -85,7 +73,7 @@ TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
         {{"--table", "--region"}, ""},
     };
     for (const auto& c : cases) {
-        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path()));
         EXPECT_EQ(run.status, 2) << c.args[1];
         EXPECT_TRUE(run.out.empty());
         if (!c.err.empty()) {
@@ -104,10 +92,12 @@ TEST(RegionProgram, AYearTheRegionDoesNotKnowIsNoted) {
         {"ru_RU.UTF-8",
          "tarvelo: Нет данных Республики Татарстан за 2027 год: учтён только федеральный календарь\n"},
     };
-    const ProgramResult federal = RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027"}, CleanRun(home));
+    const ProgramResult federal =
+        RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027"}, CleanRun(home.Path()));
     for (const auto& c : cases) {
-        const ProgramResult run = RunProgram(
-            PROGRAM, {"--table", "--csv", "--year", "2027", "--region", "RU-TA"}, CleanRun(home, c.lang));
+        const ProgramResult run =
+            RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027", "--region", "RU-TA"},
+                       CleanRun(home.Path(), c.lang));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, federal.out);
@@ -121,8 +111,8 @@ TEST(RegionProgram, TheUsersRegionFileComesFirstAndBadLinesAreSkipped) {
                                                  "!31.31.2026 no such date\n"
                                                  "a line without a sign\n"
                                                  "!13.03.2026 pre-holiday\n"); // a hyphen: read as a day off
-    const ProgramResult run =
-        RunProgram(PROGRAM, {"--days", "2026-03-13", "2026-03-20", "--region", "RU-TA"}, CleanRun(home));
+    const ProgramResult run = RunProgram(PROGRAM, {"--days", "2026-03-13", "2026-03-20", "--region", "RU-TA"},
+                                         CleanRun(home.Path()));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("2026-03-16,1,dayoff,0,0,0,мой праздник — Мой Татарстан\n"), std::string::npos)
         << run.out;
@@ -135,7 +125,7 @@ TEST(RegionProgram, TheUsersRegionFileComesFirstAndBadLinesAreSkipped) {
 TEST(RegionProgram, AnUnreadableRegionFileFailsTheCommand) {
     const TempDir home;
     std::filesystem::create_directories(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
-    const ProgramResult run = RunProgram(PROGRAM, {"--table", "--region", "RU-TA"}, CleanRun(home));
+    const ProgramResult run = RunProgram(PROGRAM, {"--table", "--region", "RU-TA"}, CleanRun(home.Path()));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty());
     EXPECT_EQ(run.err, "tarvelo: cannot read the region file " +
@@ -158,7 +148,8 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     const TempDir home;
     const std::string calendar =
         std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/fixtures/calendar-2027.xml";
-    ProgramResult run = RunProgram(PROGRAM, {"--import", calendar, "--region", "ru-ta"}, CleanRun(home));
+    ProgramResult run =
+        RunProgram(PROGRAM, {"--import", calendar, "--region", "ru-ta"}, CleanRun(home.Path()));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string tatarstan = ReadAll(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
     EXPECT_TRUE(tatarstan.starts_with("# Республика Татарстан\n")) << tatarstan.substr(0, 100);
@@ -166,10 +157,10 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     EXPECT_NE(tatarstan.find(".2027 "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "data/Tarvelo/holidays.txt"));
 
-    run = RunProgram(PROGRAM, {"--import", calendar, "--region", "RU-CE"}, CleanRun(home));
+    run = RunProgram(PROGRAM, {"--import", calendar, "--region", "RU-CE"}, CleanRun(home.Path()));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(ReadAll(home.Path() / "data/Tarvelo/regions/RU-CE.txt").starts_with("# RU-CE\n"));
-    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home));
+    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home.Path()));
     EXPECT_NE(run.out.find("RU-CE  RU-CE\n"), std::string::npos) << run.out;
 }
 

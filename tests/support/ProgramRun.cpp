@@ -77,3 +77,14 @@ std::vector<std::string> SplitLines(const std::string& text) {
         lines.push_back(line);
     return lines;
 }
+
+ProgramRunOptions CleanRun(const std::filesystem::path& home, std::string lang) {
+    ProgramRunOptions options;
+    options.env = {{"HOME", home.string()},
+                   {"XDG_DATA_HOME", (home / "data").string()},
+                   {"XDG_CONFIG_HOME", (home / "config").string()},
+                   {"XDG_DATA_DIRS", (home / "system").string()},
+                   {"LANG", std::move(lang)}};
+    options.workingDir = home;
+    return options;
+}

@@ -20,6 +20,9 @@ struct ProgramRunOptions {
     std::filesystem::path workingDir = "/";
 };
 
+// A user with an empty home at `home`, working there: only the data installed beside the program is found.
+[[nodiscard]] ProgramRunOptions CleanRun(const std::filesystem::path& home, std::string lang = "C");
+
 // Runs `program` with `args` and no input, as a user's shell would.
 [[nodiscard]] ProgramResult RunProgram(const std::filesystem::path& program,
                                        const std::vector<std::string>& args,
