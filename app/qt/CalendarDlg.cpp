@@ -41,8 +41,6 @@ namespace {
 constexpr int REGION_LABEL_GAP = 6;
 constexpr int COPIED_NOTE_MS = 1500;
 constexpr int LOADED_NOTE_MS = 8000;
-constexpr std::u16string_view DROP_NOTE =
-    u"Отпустите файл, чтобы загрузить из него производственный календарь";
 
 QIcon AppIcon() {
     QIcon icon;
@@ -168,24 +166,19 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
         DrawFocusRing(graphics, ToRectF(m_header.ElementRect(*focus, m_header.FocusYear())));
 }
 
-CCalendarDlg::BandNote CCalendarDlg::CurrentNote() const {
-    if (m_dragHover)
-        return {std::u16string(DROP_NOTE), NoteTone::Info, false};
-    if (!m_flash.empty())
-        return {m_flash, NoteTone::Info, false};
+BandNote CCalendarDlg::CurrentNote() const {
+    BandNoteSources sources;
+    sources.dragHover = m_dragHover;
+    sources.flash = m_flash;
     if (!m_pDoc)
-        return {};
-    if (std::u16string selection = SelectionNote(); !selection.empty())
-        return {std::move(selection), NoteTone::Info, false};
-    // Honest about what the figures rest on: a year the holiday file knows nothing of counts only the
-    // weekly days off, and a week other than the five-day one gives a schedule's hours.
-    BandNote note{HolidayDataNote(*m_pDoc), NoteTone::Problem, false};
-    note.offersImport = !note.text.empty();
-    if (const std::u16string schedule = ScheduleHoursNote(*m_pDoc); !schedule.empty())
-        note.text += (note.text.empty() ? u"" : u" · ") + schedule;
-    if (note.text.empty())
-        return {};
-    return note;
+        return ChooseBandNote(sources);
+    const std::u16string selection = SelectionNote();
+    const std::u16string holidayData = HolidayDataNote(*m_pDoc);
+    const std::u16string schedule = ScheduleHoursNote(*m_pDoc);
+    sources.selection = selection;
+    sources.holidayData = holidayData;
+    sources.scheduleHours = schedule;
+    return ChooseBandNote(sources);
 }
 
 std::u16string CCalendarDlg::SelectionNote() const {

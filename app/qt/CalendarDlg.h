@@ -7,6 +7,7 @@
 #include "WindowCommands.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
+#include "header/BandNote.h"
 #include "header/HeaderController.h"
 #include "header/HeaderPainter.h"
 #include "skin/qt/PNGWindow.h"
@@ -81,13 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the tool band says now: a moment's message, the selection's figures, or a problem with the
-    // figures (in the problem colour, with the import offered when holiday data is missing).
-    struct BandNote {
-        std::u16string text;
-        NoteTone tone = NoteTone::Info;
-        bool offersImport = false;
-    };
+    // What the tool band says now (ChooseBandNote of what is going on).
     [[nodiscard]] BandNote CurrentNote() const;
     void LoadPictures();
     // Tells the header the document's current year (none without a document) and display mode.
