@@ -77,7 +77,8 @@ private:
     // lacks the file name, and says so.
     std::string TakeValue(OptionUse& use, const std::optional<std::string>& inlineValue) {
         const OptionValue kind = use.spec->value;
-        const bool fileName = kind == OptionValue::File || kind == OptionValue::OptionalFile;
+        const bool fileName = kind == OptionValue::File || kind == OptionValue::OptionalFile ||
+                              kind == OptionValue::FileAndTwoFreeWords;
         if (kind == OptionValue::None || kind == OptionValue::TwoFreeWords)
             return inlineValue ? TrArgs("option {1} takes no value", {use.name}) : std::string();
         if (kind == OptionValue::OptionalFile && !inlineValue)
@@ -96,7 +97,11 @@ private:
         if (m_command) {
             const OptionUse& command = m_uses[*m_command];
             const OptionValue kind = command.spec->value;
-            room = kind == OptionValue::TwoFreeWords ? 2 : kind == OptionValue::OptionalFile ? 1 : 0;
+            // The room counts the option's own value too.
+            room = kind == OptionValue::TwoFreeWords                                                      ? 2
+                   : kind == OptionValue::TextAndTwoFreeWords || kind == OptionValue::FileAndTwoFreeWords ? 3
+                   : kind == OptionValue::OptionalFile                                                    ? 1
+                                                                                                          : 0;
             room -= std::min(room, command.words.size());
         }
         if (m_freeWords.size() > room)

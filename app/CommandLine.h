@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page/ExportOptions.h"
+#include "roster/AccountingPeriod.h"
 
 #include <filesystem>
 #include <optional>
@@ -9,7 +10,21 @@
 
 // What the user asked for on the command line.
 struct CommandLine {
-    enum class Command { Window, Table, Norm, Check, Help, Version, Pdf, Png, Import, Days, Xlsx, Regions };
+    enum class Command {
+        Window,
+        Table,
+        Norm,
+        Check,
+        Help,
+        Version,
+        Pdf,
+        Png,
+        Import,
+        Days,
+        Xlsx,
+        Regions,
+        Roster
+    };
     enum class DaysFormat { Csv, Json, Ics, Xml };
 
     Command command = Command::Window;
@@ -23,11 +38,19 @@ struct CommandLine {
 
     // As typed; the commands check them, so each mistake is reported in one line.
     std::vector<std::string> normDates;   // FROM and TO of --norm
-    std::vector<std::string> exceptions;  // every --except FROM..TO
+    std::vector<std::string> exceptions;  // every --except FROM..TO, of --norm or --roster
     std::optional<std::string> weekHours; // --week-hours LIST
 
     DaysFormat daysFormat = DaysFormat::Csv; // --format of --days
     std::vector<std::string> daysDates;      // FROM and TO of --days, as typed
+
+    // --roster PATTERN or --roster-file FILE, with its options as typed.
+    std::optional<std::string> rosterPattern;
+    std::optional<std::filesystem::path> rosterFile;
+    std::vector<std::string> rosterDates; // FROM and TO
+    std::optional<std::string> rosterStart;
+    std::vector<std::string> shifts; // every --shift
+    Accounting accounting = Accounting::Month;
 
     std::filesystem::path output; // the FILE of --pdf, --png, --xlsx or --output
     PdfExportOptions pdf;         // --page-size, --landscape

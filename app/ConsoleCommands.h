@@ -15,6 +15,8 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+// --roster and --roster-file: a shift roster's hours against the norm, warnings on `err`.
+int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 // --regions: one line per region with a file, its code and name.
 int RunRegionsCommand(std::ostream& out);

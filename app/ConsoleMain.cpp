@@ -43,6 +43,8 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {RunXlsxCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Regions:
         return {RunRegionsCommand(out), commandLine};
+    case CommandLine::Command::Roster:
+        return {RunRosterCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:
     case CommandLine::Command::Png:

@@ -13,12 +13,14 @@ namespace {
 using Command = CommandLine::Command;
 
 // --year: the year shown, or with --import the years taken from the file.
-constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
-                                   Command::Days,  Command::Xlsx,   Command::Import};
-constexpr CommandSet TAKES_REGION = {Command::Table, Command::Norm, Command::Days,   Command::Xlsx,
-                                     Command::Pdf,   Command::Png,  Command::Window, Command::Import};
-constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,   Command::Png,
-                                       Command::Days,  Command::Xlsx,   Command::Check, Command::Norm};
+constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,    Command::Png,
+                                   Command::Days,  Command::Xlsx,   Command::Import, Command::Roster};
+constexpr CommandSet TAKES_REGION = {Command::Table,  Command::Norm,   Command::Days,
+                                     Command::Xlsx,   Command::Pdf,    Command::Png,
+                                     Command::Window, Command::Import, Command::Roster};
+constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,
+                                       Command::Png,   Command::Days,   Command::Xlsx,
+                                       Command::Check, Command::Norm,   Command::Roster};
 
 // One word an option accepts and what it means; `listed` is how the error lists it, empty for a synonym.
 template <class T>
@@ -149,7 +151,24 @@ constexpr Choice<CommandLine::DaysFormat> DAYS_FORMATS[] = {{"csv", CommandLine:
                                                             {"xml", CommandLine::DaysFormat::Xml}};
 constexpr Choice<ExportPageSize> PAGE_SIZES[] = {
     {"A4", ExportPageSize::A4}, {"Letter", ExportPageSize::Letter}, {"A3", ExportPageSize::A3}};
+constexpr Choice<Accounting> ACCOUNTING_PERIODS[] = {{"month", Accounting::Month},
+                                                     {"quarter", Accounting::Quarter},
+                                                     {"half", Accounting::Half},
+                                                     {"year", Accounting::Year}};
 constexpr Choice<DisplayMode> DISPLAY_MODES[] = {{"calendar", DISPLAY_CALENDAR}, {"hours", DISPLAY_HOURS}};
+
+// FROM and TO after --roster's PATTERN or --roster-file's FILE.
+std::string SetRosterDates(const OptionUse& use, CommandLine& line) {
+    line.rosterDates.assign(use.words.begin() + 1, use.words.end());
+    return line.rosterDates.size() == 1 ? TrArgs("{1} needs both FROM and TO, or neither", {use.name})
+                                        : std::string();
+}
+
+std::string CheckRosterPeriod(const OptionUse& use, CommandLine& line) {
+    return line.year && !line.rosterDates.empty()
+               ? TrArgs("{1} takes --year or FROM TO, not both", {use.name})
+               : std::string();
+}
 
 // A handler that stores nothing but the flag.
 template <bool CommandLine::*Flag>
@@ -164,8 +183,8 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--table [--year Y] [--holidays FILE] [--csv [--csv-sep SEP] [--decimal-comma]]"),
      .help = TrNoop("print the days-and-hours table of year Y (default: this year)")},
     {.name = "--week-hours", .value = OptionValue::Text,
-     .commands = {Command::Table, Command::Norm, Command::Xlsx},
-     .misplaced = TrNoop("--week-hours goes with --table, --norm or --xlsx"),
+     .commands = {Command::Table, Command::Norm, Command::Xlsx, Command::Roster},
+     .misplaced = TrNoop("--week-hours goes with --table, --norm, --xlsx, --roster or --roster-file"),
      .apply = [](const OptionUse& use, CommandLine& line) { line.weekHours = use.words.front(); return std::string(); },
      .synopsis = TrNoop("--table ... --week-hours LIST"),
      .help = TrNoop("the hours columns for these weekly hours, e.g. 40,39,36,24 (1..40)")},
@@ -177,12 +196,47 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--norm FROM TO [--except DATE|FROM..TO]... [--week-hours LIST] [--csv]"),
      .help = TrNoop("the norms of any period, both ends included, without the --except\n"
                     "ranges; dates as DD.MM.YYYY or YYYY-MM-DD")},
-    {.name = "--except", .value = OptionValue::Text, .commands = {Command::Norm},
-     .misplaced = TrNoop("--except goes with --norm"), .repeatable = true,
+    {.name = "--except", .value = OptionValue::Text, .commands = {Command::Norm, Command::Roster},
+     .misplaced = TrNoop("--except goes with --norm, --roster or --roster-file"), .repeatable = true,
      .apply = [](const OptionUse& use, CommandLine& line) {
          line.exceptions.push_back(use.words.front());
          return std::string();
      }},
+    {.name = "--roster", .value = OptionValue::TextAndTwoFreeWords, .command = Command::Roster,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         line.rosterPattern = use.words.front();
+         return SetRosterDates(use, line);
+     },
+     .check = CheckRosterPeriod,
+     .synopsis = TrNoop("--roster PATTERN [--start DATE] [--shift CODE=HH:MM-HH:MM[/B[@HH:MM]]]...\n"
+                        "         [--accounting month|quarter|half|year] [--week-hours H]\n"
+                        "         [--except DATE|FROM..TO]... [--year Y | FROM TO] [--csv]"),
+     .help = TrNoop("the hours of a shift roster against the norm: each month's shifts,\n"
+                    "hours, night hours (22:00-06:00), hours on public holidays, norm and\n"
+                    "difference, and the overtime of each accounting period (default\n"
+                    "month); PATTERN is the cycle's day codes from DATE (\"Д Н О В\") or\n"
+                    "2/2, 3/3, 4/4, 1/3; Д, Н, С are 08:00-20:00, 20:00-08:00 and\n"
+                    "08:00-08:00 unless --shift gives other times; any other code is a\n"
+                    "day off; --except days are absences: their shifts are not worked and\n"
+                    "the norm loses their working hours")},
+    {.name = "--roster-file", .value = OptionValue::FileAndTwoFreeWords, .command = Command::Roster,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         line.rosterFile = use.words.front();
+         return SetRosterDates(use, line);
+     },
+     .check = CheckRosterPeriod,
+     .synopsis = TrNoop("--roster-file FILE ..."),
+     .help = TrNoop("the same with the roster read from FILE: lines \"name:\", \"pattern:\",\n"
+                    "\"start:\", \"shift:\" and \"day: DATE CODE\" for a day changed")},
+    {.name = "--start", .value = OptionValue::Text, .commands = {Command::Roster},
+     .misplaced = TrNoop("--start, --shift and --accounting go with --roster or --roster-file"),
+     .apply = [](const OptionUse& use, CommandLine& line) { line.rosterStart = use.words.front(); return std::string(); }},
+    {.name = "--shift", .value = OptionValue::Text, .commands = {Command::Roster},
+     .misplaced = TrNoop("--start, --shift and --accounting go with --roster or --roster-file"), .repeatable = true,
+     .apply = [](const OptionUse& use, CommandLine& line) { line.shifts.push_back(use.words.front()); return std::string(); }},
+    {.name = "--accounting", .value = OptionValue::Text, .commands = {Command::Roster},
+     .misplaced = TrNoop("--start, --shift and --accounting go with --roster or --roster-file"),
+     .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, ACCOUNTING_PERIODS, line.accounting); }},
     {.name = "--days", .value = OptionValue::TwoFreeWords, .command = Command::Days,
      .apply = [](const OptionUse& use, CommandLine& line) {
          line.daysDates = use.words;
@@ -266,24 +320,29 @@ constexpr OptionSpec OPTIONS[] = {
      .misplaced = TrNoop("--into, --replace and --dry-run go with --import"),
      .apply = SetFlag<&CommandLine::dryRun>},
     {.name = "--holidays", .value = OptionValue::File, .commands = READS_HOLIDAYS,
-     .misplaced = TrNoop("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png or the window"),
+     .misplaced = TrNoop("--holidays goes with --table, --norm, --days, --xlsx, --check, --pdf, --png, --roster, "
+                         "--roster-file or the window"),
      .apply = SetHolidayFile,
      .synopsis = TrNoop("--holidays FILE"), .help = TrNoop("read FILE instead of looking for holidays.txt")},
     {.name = "--year", .value = OptionValue::Text, .commands = TAKES_YEAR,
-     .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png, --import or the window"),
+     .misplaced = TrNoop("--year goes with --table, --days, --xlsx, --pdf, --png, --import, --roster, --roster-file "
+                         "or the window"),
      .apply = ParseYear,
      .synopsis = TrNoop("--year Y"), .help = TrNoop("the year to show, 1900..3000")},
     {.name = "--region", .value = OptionValue::Text, .commands = TAKES_REGION,
-     .misplaced = TrNoop("--region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import or the window"),
+     .misplaced = TrNoop("--region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import, --roster, "
+                         "--roster-file or the window"),
      .apply = ParseRegion,
      .synopsis = TrNoop("--region CODE"),
      .help = TrNoop("add the calendar of region CODE (e.g. RU-TA, any case) to the federal one;\n"
                     "with --import, write into that region's own file")},
     {.name = "--regions", .command = Command::Regions,
      .synopsis = TrNoop("--regions"), .help = TrNoop("list the regions with a calendar file: codes and names")},
-    {.name = "--csv", .commands = {Command::Table, Command::Norm},
-     .misplaced = TrNoop("--csv goes with --table or --norm"), .apply = SetFlag<&CommandLine::csv>,
-     .synopsis = TrNoop("--csv"), .help = TrNoop("print the table or the norms as comma-separated values")},
+    {.name = "--csv", .commands = {Command::Table, Command::Norm, Command::Roster},
+     .misplaced = TrNoop("--csv goes with --table, --norm, --roster or --roster-file"),
+     .apply = SetFlag<&CommandLine::csv>,
+     .synopsis = TrNoop("--csv"),
+     .help = TrNoop("print the table, the norms or the roster's balance as comma-separated\nvalues")},
     {.name = "--csv-sep", .value = OptionValue::Text, .commands = {Command::Table}, .needs = "--csv",
      .misplaced = TrNoop("--csv-sep and --decimal-comma go with --table --csv"),
      .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, CSV_SEPARATORS, line.csvSeparator); },

@@ -36,6 +36,8 @@ enum class OptionValue {
     File,         // as Text, and not empty: "--pdf FILE"
     OptionalFile, // "--check", "--check FILE" or "--check=FILE": one of the free words, if any
     TwoFreeWords, // "--norm FROM TO", "--days [FROM TO]": up to two free words; the handler counts them
+    TextAndTwoFreeWords, // "--roster PATTERN [FROM TO]": a value, then up to two free words
+    FileAndTwoFreeWords, // "--roster-file FILE [FROM TO]": as File, then up to two free words
 };
 
 struct OptionSpec;

@@ -49,6 +49,19 @@ WeekHoursChoice WeekHoursOf(const CommandLine& commandLine) {
     return choice;
 }
 
+ExceptionsChoice ExceptionsOf(const CommandLine& commandLine) {
+    ExceptionsChoice choice;
+    for (const std::string& text : commandLine.exceptions) {
+        const ParsedDateRange range = ParseDateRange(text);
+        if (!range.range)
+            return {{},
+                    TrArgs("--except needs a date or FROM..TO: {1} {2}",
+                           {Quoted(text), DateTextErrorText(range.error)})};
+        choice.ranges.push_back(*range.range);
+    }
+    return choice;
+}
+
 NormRequestChoice NormRequestOf(const CommandLine& commandLine) {
     NormRequest request;
     const auto date = [](const std::string& text, std::string& error) -> std::optional<CivilDate> {
@@ -70,13 +83,10 @@ NormRequestChoice NormRequestOf(const CommandLine& commandLine) {
                        {MessageText(commandLine.normDates[0]), MessageText(commandLine.normDates[1])})};
     request.period = {*from, *to};
 
-    for (const std::string& text : commandLine.exceptions) {
-        const ParsedDateRange range = ParseDateRange(text);
-        if (!range.range)
-            return {std::nullopt, TrArgs("--except needs a date or FROM..TO: {1} {2}",
-                                         {Quoted(text), DateTextErrorText(range.error)})};
-        request.exceptions.push_back(*range.range);
-    }
+    ExceptionsChoice exceptions = ExceptionsOf(commandLine);
+    if (!exceptions.error.empty())
+        return {std::nullopt, exceptions.error};
+    request.exceptions = std::move(exceptions.ranges);
 
     WeekHoursChoice weeks = WeekHoursOf(commandLine);
     if (!weeks.error.empty())

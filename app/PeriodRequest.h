@@ -19,6 +19,14 @@ struct WeekHoursChoice {
 // The hours of --week-hours "40,39,36": whole numbers 1..40, each once; the table's three weeks without it.
 [[nodiscard]] WeekHoursChoice WeekHoursOf(const CommandLine& commandLine);
 
+struct ExceptionsChoice {
+    std::vector<DateRange> ranges; // empty when `error` is set
+    std::string error;
+};
+
+// Every --except as a range of dates.
+[[nodiscard]] ExceptionsChoice ExceptionsOf(const CommandLine& commandLine);
+
 // What --norm asks for, checked.
 struct NormRequest {
     DateRange period;

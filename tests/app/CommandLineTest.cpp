@@ -149,6 +149,12 @@ TEST(CommandLine, AnyOrderMeansTheSame) {
          {"--page-size", "A3", "--landscape", "--pdf", "p.pdf"}},
         {{"--table", "--csv", "--csv-sep", ";", "--decimal-comma"},
          {"--decimal-comma", "--csv-sep", ";", "--csv", "--table"}},
+        {{"--roster", "Д Н О В", "01.01.2026", "31.03.2026", "--shift", "Д=08:00-20:00/1", "--shift",
+          "Н=20:00-08:00", "--accounting", "quarter", "--csv"},
+         {"01.01.2026", "--shift", "Д=08:00-20:00/1", "--roster", "Д Н О В", "--accounting=quarter",
+          "31.03.2026", "--csv", "--shift=Н=20:00-08:00"}},
+        {{"--roster-file", "r.txt", "--start", "01.01.2026", "--year", "2026"},
+         {"--year", "2026", "--start=01.01.2026", "--roster-file=r.txt"}},
     };
     for (const auto& group : orders) {
         const auto usual = ParseCommandLine(group.front());
@@ -195,6 +201,18 @@ TEST(CommandLine, FreeWordsBeyondTheCommand) {
         {{"--check", "-x"}, "unknown option -x"},
         {{"--holidays", "a.txt", "--check", "b.txt"}, "the holiday file is given twice"},
         {{"--check", "b.txt", "--holidays", "a.txt"}, "the holiday file is given twice"},
+        {{"--roster", "2/2", "01.01.2026"}, "--roster needs both FROM and TO, or neither"},
+        {{"--roster", "2/2", "01.01.2026", "31.01.2026", "01.02.2026"}, "unexpected argument \"01.02.2026\""},
+        {{"--roster-file", "r.txt", "--year", "2026", "01.01.2026", "31.01.2026"},
+         "--roster-file takes --year or FROM TO, not both"},
+        {{"--roster", "2/2", "--roster-file", "r.txt"},
+         "options --roster and --roster-file cannot be used together"},
+        {{"--roster", "--csv"}, "option --roster needs a value"},
+        {{"--roster-file", "--csv"}, "--roster-file needs a file name"},
+        {{"--roster", "2/2", "--accounting", "week"},
+         "--accounting is month, quarter, half or year, not \"week\""},
+        {{"--norm", "01.01.2026", "31.01.2026", "--shift", "Д=08:00-20:00"},
+         "--start, --shift and --accounting go with --roster or --roster-file"},
     };
     for (const auto& [args, error] : cases) {
         const auto parsed = ParseCommandLine(args);

@@ -26,6 +26,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> COMMANDS = {
     {"--help", {"--help"}},
     {"--version", {"--version"}},
     {"--regions", {"--regions"}},
+    {"--roster", {"--roster", "2/2"}},
+    {"--roster-file", {"--roster-file", "r.txt"}},
 };
 const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--week-hours", {"--week-hours", "40"}},
@@ -49,6 +51,9 @@ const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--csv", {"--csv"}},
     {"--csv-sep", {"--csv-sep", ";"}},
     {"--decimal-comma", {"--decimal-comma"}},
+    {"--start", {"--start", "01.01.2026"}},
+    {"--shift", {"--shift", "Д=08:00-20:00/1"}},
+    {"--accounting", {"--accounting", "quarter"}},
 };
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {

@@ -68,8 +68,8 @@ TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
         {{"--region", "../etc/passwd", "--table"},
          "tarvelo: --region needs a region's code such as RU-TA, not \"../etc/passwd\"\n"},
         {{"--check", "--region", "RU-TA"},
-         "tarvelo: --region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import or the "
-         "window\n"},
+         "tarvelo: --region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import, --roster, "
+         "--roster-file or the window\n"},
         {{"--table", "--region"}, ""},
     };
     for (const auto& c : cases) {

@@ -297,6 +297,7 @@ void CheckLinks(const CMakeProject& project, const std::map<std::string, std::ve
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers{
         {"data", false, {}},
+        {"roster", false, {"data"}},
         {"graphics", false, {"data"}},
         {"graphics/qt", true, {"data", "graphics"}},
         {"exchange", false, {"data"}},
@@ -306,11 +307,11 @@ const std::vector<Layer>& Layers() {
         {"skin/qt", true, {"data", "graphics", "graphics/qt", "skin"}},
         {"resources", true, {}},
         {"header", false, {"data", "graphics"}},
-        {"app", false, {"data", "graphics", "exchange", "page", "skin"}},
+        {"app", false, {"data", "roster", "graphics", "exchange", "page", "skin"}},
         {"app/qt",
          true,
-         {"data", "graphics", "graphics/qt", "exchange", "page", "view", "skin", "skin/qt", "resources",
-          "header", "app"}},
+         {"data", "roster", "graphics", "graphics/qt", "exchange", "page", "view", "skin", "skin/qt",
+          "resources", "header", "app"}},
         {"fuzz", false, {"data", "exchange"}},
     };
     return layers;
