@@ -60,9 +60,15 @@ private:
         // The last of two values would win silently: every option but a listing one is given once.
         if (!spec->repeatable && !m_seen.insert(spec).second)
             return TrArgs("option {1} is given twice", {name});
-        if (spec->command && m_command)
-            return TrArgs("options {1} and {2} cannot be used together", {m_uses[*m_command].name, name});
-        if (spec->command) {
+        bool namesCommand = spec->command.has_value();
+        if (namesCommand && m_command) {
+            const OptionSpec& named = *m_uses[*m_command].spec;
+            if (spec->commands.Has(*named.command))
+                namesCommand = false; // an option of the command named already: "--roster ... --pdf FILE"
+            else if (!named.commands.Has(*spec->command))
+                return TrArgs("options {1} and {2} cannot be used together", {m_uses[*m_command].name, name});
+        }
+        if (namesCommand) {
             m_command = m_uses.size();
             m_result.command = *spec->command;
         }

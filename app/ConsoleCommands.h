@@ -2,8 +2,10 @@
 
 #include "CommandLine.h"
 #include "data/HolidayFileLocator.h"
+#include "page/RosterPage.h"
 
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 class CCalendarDoc;
@@ -17,6 +19,10 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
 int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 // --roster and --roster-file: a shift roster's hours against the norm, warnings on `err`.
 int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
+// The printed page of --roster ... --pdf; none, after its line on `err` and with the exit `status`, when the
+// roster cannot be counted.
+[[nodiscard]] std::optional<RosterPageContent> RosterPageOf(const CommandLine& commandLine, std::ostream& err,
+                                                            int& status);
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err);
 // --regions: one line per region with a file, its code and name.
 int RunRegionsCommand(std::ostream& out);

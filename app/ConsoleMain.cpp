@@ -44,6 +44,9 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
     case CommandLine::Command::Regions:
         return {RunRegionsCommand(out), commandLine};
     case CommandLine::Command::Roster:
+        // The printed page is painted on Qt, as --pdf is.
+        if (!commandLine.output.empty())
+            break;
         return {RunRosterCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:
     case CommandLine::Command::Pdf:

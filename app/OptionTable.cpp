@@ -210,7 +210,7 @@ constexpr OptionSpec OPTIONS[] = {
      .check = CheckRosterPeriod,
      .synopsis = TrNoop("--roster PATTERN [--start DATE] [--shift CODE=HH:MM-HH:MM[/B[@HH:MM]]]...\n"
                         "         [--accounting month|quarter|half|year] [--week-hours H]\n"
-                        "         [--except DATE|FROM..TO]... [--year Y | FROM TO] [--csv]"),
+                        "         [--except DATE|FROM..TO]... [--year Y | FROM TO] [--csv | --pdf FILE]"),
      .help = TrNoop("the hours of a shift roster against the norm: each month's shifts,\n"
                     "hours, night hours (22:00-06:00), hours on public holidays, norm and\n"
                     "difference, and the overtime of each accounting period (default\n"
@@ -218,7 +218,8 @@ constexpr OptionSpec OPTIONS[] = {
                     "2/2, 3/3, 4/4, 1/3; Д, Н, С are 08:00-20:00, 20:00-08:00 and\n"
                     "08:00-08:00 unless --shift gives other times; any other code is a\n"
                     "day off; --except days are absences: their shifts are not worked and\n"
-                    "the norm loses their working hours")},
+                    "the norm loses their working hours; with --pdf FILE, the year's grid\n"
+                    "and the balance on one A4 page")},
     {.name = "--roster-file", .value = OptionValue::FileAndTwoFreeWords, .command = Command::Roster,
      .apply = [](const OptionUse& use, CommandLine& line) {
          line.rosterFile = use.words.front();
@@ -267,7 +268,8 @@ constexpr OptionSpec OPTIONS[] = {
                     "with --problems only the lines with problems, and the summary")},
     {.name = "--problems", .commands = {Command::Check}, .misplaced = TrNoop("--problems goes with --check"),
      .apply = SetFlag<&CommandLine::problemsOnly>},
-    {.name = "--pdf", .value = OptionValue::File, .command = Command::Pdf, .apply = SetOutput,
+    {.name = "--pdf", .value = OptionValue::File, .command = Command::Pdf, .commands = {Command::Roster},
+     .apply = SetOutput,
      .synopsis = TrNoop("--pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape] [--legend]"),
      .help = TrNoop("write the printed page of year Y as a PDF")},
     {.name = "--page-size", .value = OptionValue::Text, .commands = {Command::Pdf},

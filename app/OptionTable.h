@@ -59,7 +59,8 @@ struct OptionSpec {
     OptionValue value = OptionValue::None;
     std::optional<CommandLine::Command> command =
         std::nullopt;                // the command it names ("--table"), if it names one
-    CommandSet commands = {};        // the commands it goes with; none for a command's own row
+    CommandSet commands = {};        // the commands it goes with; for a command's own row, the commands it
+                                     // is also an option of ("--pdf" of "--roster")
     std::string_view needs = {};     // another option it needs ("--csv"), or empty
     const char* misplaced = nullptr; // the message when it is used without them (TrNoop)
     bool repeatable = false;         // "--except" may be given again; any other option once

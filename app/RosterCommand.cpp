@@ -9,6 +9,7 @@
 #include "data/LocalDate.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
+#include "page/RosterPage.h"
 #include "roster/RosterBalance.h"
 #include "roster/RosterCalendar.h"
 #include "roster/RosterFile.h"
@@ -175,14 +176,8 @@ std::string RangeText(const DateRange& range) {
                                   : DottedDateText(range.from) + "–" + DottedDateText(range.to);
 }
 
-void PrintText(const RosterSetup& setup, const RosterBalance& balance, std::ostream& out) {
-    const Roster& roster = setup.roster;
-    std::string cycle;
-    for (const std::string& code : roster.cycle)
-        cycle += (cycle.empty() ? "" : " ") + code;
-    if (!roster.name.empty())
-        out << "График:          " << roster.name << '\n';
-    out << "Цикл:            " << cycle << " с " << DottedDateText(roster.start) << '\n';
+// The shift codes the roster uses, with their times and breaks.
+std::string ShiftsText(const Roster& roster) {
     std::string shifts;
     for (const Shift& shift : roster.shifts) {
         if (std::ranges::find(roster.cycle, shift.code) == roster.cycle.end() &&
@@ -194,20 +189,43 @@ void PrintText(const RosterSetup& setup, const RosterBalance& balance, std::ostr
         if (shift.breakMinutes > 0)
             shifts += " (перерыв " + HoursText(shift.breakMinutes) + " ч)";
     }
-    out << "Смены:           " << shifts << '\n';
+    return shifts;
+}
+
+std::vector<std::string> TableHeadings() {
+    return {"Период", "Смен", "Часов", "Ночных", "Праздн.", "Норма", "Разница", "Сверхур."};
+}
+
+std::vector<std::string> TableCells(const BalanceRow& row) {
+    return {row.label,
+            std::to_string(row.shifts),
+            HoursText(row.minutes),
+            HoursText(row.nightMinutes),
+            HoursText(row.holidayMinutes),
+            HoursText(row.normMinutes),
+            HoursText(row.DifferenceMinutes()),
+            OvertimeText(row)};
+}
+
+void PrintText(const RosterSetup& setup, const RosterBalance& balance, std::ostream& out) {
+    const Roster& roster = setup.roster;
+    std::string cycle;
+    for (const std::string& code : roster.cycle)
+        cycle += (cycle.empty() ? "" : " ") + code;
+    if (!roster.name.empty())
+        out << "График:          " << roster.name << '\n';
+    out << "Цикл:            " << cycle << " с " << DottedDateText(roster.start) << '\n';
+    out << "Смены:           " << ShiftsText(roster) << '\n';
     out << "Период:          " << RangeText(setup.request.period) << '\n';
     for (const DateRange& absence : setup.request.absences)
         out << "Отсутствие:      " << RangeText(absence) << '\n';
     out << "Учётный период:  " << AccountingText(setup.request.accounting) << ", норма при "
         << setup.request.weekHours << "-часовой неделе\n\n";
 
-    const std::vector<std::string> headings = {"Период",  "Смен",  "Часов",   "Ночных",
-                                               "Праздн.", "Норма", "Разница", "Сверхур."};
+    const std::vector<std::string> headings = TableHeadings();
     std::vector<std::vector<std::string>> lines;
     for (const BalanceRow& row : balance.rows)
-        lines.push_back({row.label, std::to_string(row.shifts), HoursText(row.minutes),
-                         HoursText(row.nightMinutes), HoursText(row.holidayMinutes),
-                         HoursText(row.normMinutes), HoursText(row.DifferenceMinutes()), OvertimeText(row)});
+        lines.push_back(TableCells(row));
     std::vector<std::size_t> widths;
     for (const std::string& heading : headings)
         widths.push_back(Columns(heading));
@@ -228,9 +246,67 @@ void PrintText(const RosterSetup& setup, const RosterBalance& balance, std::ostr
         printLine(line);
 }
 
-} // namespace
+// The grid of the period's first year and the balance as the printed page shows them.
+RosterPageContent PageContentOf(const RosterSetup& setup, const RosterBalance& balance,
+                                const RosterCalendar& calendar) {
+    const Roster& roster = setup.roster;
+    const BalanceRequest& request = setup.request;
+    const int year = request.period.from.year;
+    RosterPageContent content;
+    std::string cycle;
+    for (const std::string& code : roster.cycle)
+        cycle += (cycle.empty() ? "" : " ") + code;
+    content.title = "График сменности" + (roster.name.empty() ? std::string() : " «" + roster.name + "»") +
+                    " — " + std::to_string(year) + " год";
+    content.heading.push_back("Цикл: " + cycle + " с " + DottedDateText(roster.start) +
+                              ";  смены: " + ShiftsText(roster));
+    content.heading.push_back("Период: " + RangeText(request.period) +
+                              ";  учётный период: " + AccountingText(request.accounting) + ";  норма при " +
+                              std::to_string(request.weekHours) + "-часовой пятидневной неделе");
+    for (const DateRange& absence : request.absences)
+        content.heading.push_back("Отсутствие: " + RangeText(absence));
+    for (int month = 1; month <= 12; ++month) {
+        auto& days = content.months[static_cast<std::size_t>(month - 1)];
+        for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+            const CivilDate date{year, month, day};
+            const std::int32_t dayNumber = DayNumberOf(date);
+            const std::string* code = roster.CodeOn(dayNumber);
+            RosterPageDay cell{code == nullptr ? std::string() : *code, RosterDayMark::Outside};
+            if (code != nullptr && date >= request.period.from && date <= request.period.to) {
+                const bool shift = roster.ShiftOf(*code) != nullptr;
+                const bool absent = std::ranges::any_of(request.absences, [&](const DateRange& range) {
+                    return date >= range.from && date <= range.to;
+                });
+                cell.mark = !shift                           ? RosterDayMark::DayOff
+                            : absent                         ? RosterDayMark::Absent
+                            : calendar.IsPublicHoliday(date) ? RosterDayMark::HolidayShift
+                                                             : RosterDayMark::Shift;
+            }
+            days.push_back(std::move(cell));
+        }
+    }
+    content.columns = TableHeadings();
+    for (const BalanceRow& row : balance.rows) {
+        content.rows.push_back(TableCells(row));
+        content.emphasised.push_back(row.accountingPeriod);
+    }
+    content.notes.push_back(
+        "Часы — по календарной дате; ночные — с 22:00 до 06:00; праздничные — в нерабочие "
+        "праздничные дни (ст. 112, 153 ТК РФ).");
+    content.notes.push_back(
+        "Норма — по производственному календарю пятидневной недели за вычетом рабочих часов "
+        "дней отсутствия (ст. 104 ТК РФ).");
+    content.notes.push_back("Сверхурочные — часы сверх нормы учётного периода за вычетом праздничных, уже "
+                            "оплаченных в двойном размере (ст. 99, ч. 3 ст. 152 ТК РФ).");
+    content.notes.push_back("Цвета: голубой — смена, розовый — смена в праздник, серый — отсутствие.");
+    for (const std::string& warning : BalanceWarnings(balance))
+        content.notes.push_back(warning);
+    return content;
+}
 
-int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+// The roster counted on the calendar of the command line; none, after its line on `err`, when it cannot be.
+template <class Use>
+int WithCountedRoster(const CommandLine& commandLine, std::ostream& err, const Use& use) {
     RosterSetup setup;
     if (const auto failure = SetUp(commandLine, setup)) {
         err << "tarvelo: " << failure->message << '\n';
@@ -239,13 +315,35 @@ int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, setup.request.period.from.year, setup.request.period.to.year, err))
         return EXIT_FAILURE;
-    const RosterBalance balance = CountRoster(setup.roster, RosterCalendar(doc->Days()), setup.request);
-    if (commandLine.csv)
-        PrintCsv(balance, out);
-    else
-        PrintText(setup, balance, out);
-    out.flush();
-    for (const std::string& warning : BalanceWarnings(balance))
-        err << "tarvelo: " << warning << '\n';
-    return 0;
+    const RosterCalendar calendar(doc->Days());
+    const RosterBalance balance = CountRoster(setup.roster, calendar, setup.request);
+    return use(setup, balance, calendar);
+}
+
+} // namespace
+
+int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    return WithCountedRoster(
+        commandLine, err, [&](const RosterSetup& setup, const RosterBalance& balance, const RosterCalendar&) {
+            if (commandLine.csv)
+                PrintCsv(balance, out);
+            else
+                PrintText(setup, balance, out);
+            out.flush();
+            for (const std::string& warning : BalanceWarnings(balance))
+                err << "tarvelo: " << warning << '\n';
+            return 0;
+        });
+}
+
+std::optional<RosterPageContent> RosterPageOf(const CommandLine& commandLine, std::ostream& err,
+                                              int& status) {
+    std::optional<RosterPageContent> content;
+    status = WithCountedRoster(
+        commandLine, err,
+        [&](const RosterSetup& setup, const RosterBalance& balance, const RosterCalendar& calendar) {
+            content = PageContentOf(setup, balance, calendar);
+            return 0;
+        });
+    return content;
 }

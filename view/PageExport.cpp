@@ -5,6 +5,7 @@
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
 #include "page/CalendarPagePainter.h"
+#include "page/RosterPage.h"
 
 #include <QImage>
 #include <QPainter>
@@ -98,6 +99,40 @@ bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const
         out.cancelWriting();
         error = "cannot write " + file.string();
         return false;
+    }
+    return Commit(out, file, error);
+}
+
+bool ExportRosterPdf(const RosterPageContent& content, const std::filesystem::path& file,
+                     std::string& error) {
+    QSaveFile out;
+    if (!OpenSaveFile(out, file, error))
+        return false;
+    {
+        QPdfWriter writer(&out);
+        writer.setCreator(QStringLiteral("Tarvelo"));
+        writer.setTitle(QString::fromStdString(content.title));
+        writer.setResolution(PDF_RESOLUTION);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            out.cancelWriting();
+            error = "cannot write " + file.string();
+            return false;
+        }
+        const PrinterMetrics metrics = MetricsOf(writer);
+        painter.scale(metrics.dpiX / PAPER_UNITS_PER_INCH, metrics.dpiY / PAPER_UNITS_PER_INCH);
+        {
+            const QtFontFactory fonts;
+            QtGraphics graphics(painter, PAPER_UNITS_PER_INCH);
+            PaintRosterPage(graphics, fonts, metrics, content);
+        }
+        if (!painter.end()) {
+            out.cancelWriting();
+            error = "cannot write " + file.string();
+            return false;
+        }
     }
     return Commit(out, file, error);
 }

@@ -2,6 +2,7 @@
 
 #include "QtTranslations.h"
 #include "app/CalendarDocFactory.h"
+#include "app/ConsoleCommands.h"
 #include "app/HolidayDataReport.h"
 #include "app/OutputFile.h"
 #include "data/CalendarDoc.h"
@@ -44,6 +45,35 @@ bool Render(CCalendarDoc& doc, const CommandLine& commandLine, QByteArray& bytes
     return true;
 }
 
+// The roster's page, painted the same way into a private folder.
+bool RenderRoster(const RosterPageContent& content, QByteArray& bytes, std::string& error) {
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        error = TrArgs("cannot make a temporary folder: {1}", {folder.errorString().toStdString()});
+        return false;
+    }
+    const QString file = folder.filePath(QStringLiteral("page"));
+    if (!ExportRosterPdf(content, std::filesystem::path(QFile::encodeName(file).toStdString()), error))
+        return false;
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly)) {
+        error = TrArgs("cannot read back the temporary file: {1}", {written.errorString().toStdString()});
+        return false;
+    }
+    bytes = written.readAll();
+    return true;
+}
+
+int WriteBytes(const CommandLine& commandLine, const QByteArray& bytes, std::ostream& err) {
+    if (const auto failed =
+            WriteOutputFile(commandLine.output,
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        err << "tarvelo: " << *failed << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std::ostream& err) {
@@ -56,20 +86,25 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
         err << "tarvelo: " << *refused << '\n';
         return EXIT_FAILURE;
     }
+    QByteArray bytes;
+    std::string error;
+    if (commandLine.command == CommandLine::Command::Roster) {
+        int status = EXIT_SUCCESS;
+        const auto content = RosterPageOf(commandLine, err, status);
+        if (!content)
+            return status;
+        if (!RenderRoster(*content, bytes, error)) {
+            err << "tarvelo: " << error << '\n';
+            return EXIT_FAILURE;
+        }
+        return WriteBytes(commandLine, bytes, err);
+    }
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
-    QByteArray bytes;
-    std::string error;
     if (!Render(*doc, commandLine, bytes, error)) {
         err << "tarvelo: " << error << '\n';
         return EXIT_FAILURE;
     }
-    if (const auto failed =
-            WriteOutputFile(commandLine.output,
-                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        err << "tarvelo: " << *failed << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return WriteBytes(commandLine, bytes, err);
 }

@@ -153,6 +153,9 @@ TEST(CommandLine, AnyOrderMeansTheSame) {
           "Н=20:00-08:00", "--accounting", "quarter", "--csv"},
          {"01.01.2026", "--shift", "Д=08:00-20:00/1", "--roster", "Д Н О В", "--accounting=quarter",
           "31.03.2026", "--csv", "--shift=Н=20:00-08:00"}},
+        {{"--roster", "2/2", "--pdf", "r.pdf"},
+         {"--pdf", "r.pdf", "--roster", "2/2"},
+         {"--pdf=r.pdf", "--roster=2/2"}},
         {{"--roster-file", "r.txt", "--start", "01.01.2026", "--year", "2026"},
          {"--year", "2026", "--start=01.01.2026", "--roster-file=r.txt"}},
     };
@@ -207,6 +210,8 @@ TEST(CommandLine, FreeWordsBeyondTheCommand) {
          "--roster-file takes --year or FROM TO, not both"},
         {{"--roster", "2/2", "--roster-file", "r.txt"},
          "options --roster and --roster-file cannot be used together"},
+        {{"--pdf", "p.pdf", "--table"}, "options --pdf and --table cannot be used together"},
+        {{"--roster", "2/2", "--png", "p.png"}, "options --roster and --png cannot be used together"},
         {{"--roster", "--csv"}, "option --roster needs a value"},
         {{"--roster-file", "--csv"}, "--roster-file needs a file name"},
         {{"--roster", "2/2", "--accounting", "week"},

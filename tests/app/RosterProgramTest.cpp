@@ -90,6 +90,33 @@ TEST(RosterProgram, RosterFileAndTable) {
         << table.out;
 }
 
+// The printed roster: one A4 page whose text reads back with the grid's months and the balance, the norm
+// and the overtime named.
+TEST(RosterProgram, PrintedPageIsOneA4Page) {
+    const TempDir home;
+    const auto pdf = home.Path() / "roster.pdf";
+    const ProgramResult run = RunProgram(PROGRAM,
+                                         {"--roster", "1/3", "--start", "01.01.2026", "--year", "2026",
+                                          "--accounting", "quarter", "--pdf", pdf.string()},
+                                         CleanRun(home.Path()));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    const ProgramResult info = RunProgram("/usr/bin/pdfinfo", {pdf.string()}, CleanRun(home.Path()));
+    EXPECT_NE(info.out.find("Pages:           1\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
+    const ProgramResult text =
+        RunProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), "-"}, CleanRun(home.Path()));
+    for (const char* words :
+         {"График сменности — 2026 год", "Январь", "Декабрь", "2026-Q4", "Сверхур.", "493",
+          "Норма — по производственному календарю", "Сверхурочные — часы сверх нормы", "120 hours"})
+        EXPECT_NE(text.out.find(words), std::string::npos) << words << "\n" << text.out;
+
+    // Options of the printed page that a roster's page does not take are refused as usual.
+    const ProgramResult landscape =
+        RunProgram(PROGRAM, {"--roster", "1/3", "--pdf", pdf.string(), "--landscape"}, CleanRun(home.Path()));
+    EXPECT_EQ(landscape.status, 2);
+}
+
 // A bad pattern, time, break, week or file line is one line and status 2; a file that cannot be read, 1.
 TEST(RosterProgram, Errors) {
     const TempDir home;
