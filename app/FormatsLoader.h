@@ -1,20 +1,15 @@
 #pragma once
 
-#include "SharedObject.h"
+#include "ProgramModule.h"
 #include "exchange/FormatsModule.h"
 
 #include <filesystem>
 #include <iosfwd>
-#include <string>
 
-// Loads the formats module (exchange/FormatsModule.h) from its one place beside the program; never from a
-// library search path or the working folder, where anyone could have put a file of that name.
+// Loads the formats module (exchange/FormatsModule.h) from its one place beside the program
+// (ProgramModule.h).
 
-struct LoadedFormats {
-    SharedObject object;
-    const FormatsModule* module = nullptr; // null when it could not be loaded
-    std::string error;                     // then why, translated, as one line
-};
+struct LoadedFormats : LoadedModule<FormatsModule> {};
 
 // Where the module of the program at `executable` lies.
 [[nodiscard]] std::filesystem::path FormatsModulePath(const std::filesystem::path& executable);

@@ -7,6 +7,7 @@
 #include "PreparedImport.h"
 #include "XmlCalendarSettings.h"
 #include "data/HolidayFileLocator.h"
+#include "data/ModuleStamp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +17,8 @@
 // The formats that need libical, libxml2 or libxlsxwriter are built as a module, tarvelo-formats.so, which
 // the program loads only when a command needs one of them: the window starts without those libraries. The
 // module hands out one table of entry points, each taking a request and giving a result declared here, so
-// the program sees none of the implementations. Program and module come from the same build, so C++ types
-// cross the table; the loader checks the stamp below before it calls anything, and refuses a module whose
-// types are laid out otherwise.
+// the program sees none of the implementations. The table opens with a stamp (data/ModuleStamp.h) that the
+// loader checks before it calls anything.
 
 struct DaysIcsRequest {
     const DayRows& rows;
@@ -52,35 +52,14 @@ struct ImportApplyRequest {
     AtomicWriteOptions seams = {}; // crash-test seams; none in the program
 };
 
-// An FNV-1a hash of the size and alignment of every type given, in order.
-template <class... Types>
-[[nodiscard]] constexpr std::uint64_t LayoutFingerprint() {
-    std::uint64_t hash = 14695981039346656037ULL;
-    const auto mix = [&hash](std::uint64_t value) {
-        for (int byte = 0; byte < 8; ++byte) {
-            hash ^= (value >> (8 * byte)) & 0xFF;
-            hash *= 1099511628211ULL;
-        }
-    };
-    (mix(sizeof(Types)), ...);
-    (mix(alignof(Types)), ...);
-    return hash;
-}
-
 struct FormatsModule;
 
 // Raised by hand when the table's meaning changes without its layout (an entry's behaviour, a reordered
 // member of the same size).
 inline constexpr std::uint32_t FORMATS_MODULE_ABI = 3;
 
-// Begins the table, in this shape whatever else changes, so the loader can always read it.
-struct FormatsModuleStamp {
-    std::uint32_t abi = 0;
-    std::uint64_t layout = 0; // FormatsLayout() as the module was built
-};
-
 struct FormatsModule {
-    FormatsModuleStamp stamp;
+    ModuleStamp stamp;
     FormatsFileResult (*daysIcs)(const DaysIcsRequest&) = nullptr;
     FormatsFileResult (*daysXml)(const DaysXmlRequest&) = nullptr;
     FormatsFileResult (*normsXlsx)(const NormsXlsxRequest&) = nullptr;
@@ -92,15 +71,15 @@ struct FormatsModule {
 // Every type that crosses the table, and those inside them. A type added to a request or result joins this
 // list.
 [[nodiscard]] constexpr std::uint64_t FormatsLayout() {
-    return LayoutFingerprint<FormatsModuleStamp, FormatsModule, DaysIcsRequest, DaysXmlRequest,
-                             NormsXlsxRequest, FormatsFileResult, ImportPrepareRequest, ImportApplyRequest,
-                             DayRow, DayRows, IcsSettings, XmlCalendarSettings, NormsTable, NormsRow,
-                             ImportRequest, YearOutcome, PreparedImport, ProductionCalendar, ProductionYear,
-                             ProductionDay, ProductionHoliday, MonthDay, HolidaySection, HolidayFileUpdate,
-                             ImportProblem, AtomicWriteOptions, LookupEnvironment>();
+    return LayoutFingerprint<ModuleStamp, FormatsModule, DaysIcsRequest, DaysXmlRequest, NormsXlsxRequest,
+                             FormatsFileResult, ImportPrepareRequest, ImportApplyRequest, DayRow, DayRows,
+                             IcsSettings, XmlCalendarSettings, NormsTable, NormsRow, ImportRequest,
+                             YearOutcome, PreparedImport, ProductionCalendar, ProductionYear, ProductionDay,
+                             ProductionHoliday, MonthDay, HolidaySection, HolidayFileUpdate, ImportProblem,
+                             AtomicWriteOptions, LookupEnvironment>();
 }
 
-[[nodiscard]] constexpr FormatsModuleStamp MakeFormatsModuleStamp() {
+[[nodiscard]] constexpr ModuleStamp MakeFormatsModuleStamp() {
     return {FORMATS_MODULE_ABI, FormatsLayout()};
 }
 

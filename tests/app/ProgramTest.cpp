@@ -410,55 +410,78 @@ TEST(Program, AWeekOtherThanFiveDaysIsWarnedAbout) {
 // The libraries only the formats module needs, as the dynamic loader names them.
 const std::vector<std::string> FORMAT_LIBRARIES = {"tarvelo-formats.so", "libxml2.so",    "libical.so",
                                                    "libxlsxwriter.so",   "libminizip.so", "libcrypto.so"};
+// Those only the window module needs: the module and every Qt library.
+const std::vector<std::string> WINDOW_LIBRARIES = {"tarvelo-window.so", "libQt6"};
 // A production calendar to import.
 const std::string CALENDAR = std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/fixtures/calendar-2027.xml";
 
 // The loader's trace (LD_DEBUG=files) of each command: the libraries of the formats module are loaded by
-// the commands that need them and by no other.
-TEST(Program, FormatLibrariesAreLoadedOnlyWhenACommandNeedsThem) {
+// the commands that need them, Qt and the window module by the commands that paint, and by no other.
+TEST(Program, ModulesAreLoadedOnlyWhenACommandNeedsThem) {
     const TempDir home;
     ProgramRunOptions traced = CleanRun(home.Path());
     traced.env["LD_DEBUG"] = "files";
-    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
-        {{"--table", "--year", "2015"}, false},
-        {{"--days", "--year", "2015"}, false},
-        {{"--days", "--format", "json", "--year", "2015"}, false},
-        {{"--norm", "01.01.2015", "31.03.2015"}, false},
-        {{"--pdf", (home.Path() / "out.pdf").string()}, false},
-        {{"--days", "--format", "ics", "--year", "2015"}, true},
-        {{"--days", "--format", "xml", "--year", "2015"}, true},
-        {{"--xlsx", (home.Path() / "out.xlsx").string()}, true},
-        {{"--import", CALENDAR, "--dry-run", "--replace"}, true}, // the shipped file holds 2027
+    struct Traced {
+        std::vector<std::string> args;
+        bool formats;
+        bool paints;
     };
-    for (const auto& [args, needed] : cases) {
-        SCOPED_TRACE(Describe(args));
-        const ProgramResult run = RunProgram(PROGRAM, args, traced);
+    const std::vector<Traced> cases = {
+        {{"--table", "--year", "2015"}, false, false},
+        {{"--table", "--csv", "--year", "2015"}, false, false},
+        {{"--days", "--year", "2015"}, false, false},
+        {{"--days", "--format", "json", "--year", "2015"}, false, false},
+        {{"--norm", "01.01.2015", "31.03.2015"}, false, false},
+        {{"--norm", "01.01.2015", "31.03.2015", "--csv"}, false, false},
+        {{"--check"}, false, false},
+        {{"--regions"}, false, false},
+        {{"--help"}, false, false},
+        {{"--version"}, false, false},
+        {{"--days", "--format", "ics", "--year", "2015"}, true, false},
+        {{"--days", "--format", "xml", "--year", "2015"}, true, false},
+        {{"--xlsx", (home.Path() / "out.xlsx").string()}, true, false},
+        {{"--import", CALENDAR, "--dry-run", "--replace"}, true, false}, // the shipped file holds 2027
+        {{"--pdf", (home.Path() / "out.pdf").string()}, false, true},
+        {{"--png", (home.Path() / "out.png").string()}, false, true},
+    };
+    for (const Traced& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, traced);
         EXPECT_EQ(run.status, 0) << run.err;
         for (const std::string& library : FORMAT_LIBRARIES)
-            EXPECT_EQ(run.err.find(library) != std::string::npos, needed) << library;
+            EXPECT_EQ(run.err.find(library) != std::string::npos, c.formats) << library;
+        for (const std::string& library : WINDOW_LIBRARIES)
+            EXPECT_EQ(run.err.find(library) != std::string::npos, c.paints) << library;
     }
 }
 
-// A copy of the program without its formats module beside it: the commands that need the module fail with
-// the reason in one line and write nothing; the others work as ever.
-TEST(Program, WithoutTheFormatsModule) {
+// A copy of the program without its modules beside it: the commands that need one fail with the reason in
+// one line and write nothing; the others work as ever.
+TEST(Program, WithoutItsModules) {
     const TempDir home;
     const auto copy = home.Path() / "bin" / "tarvelo";
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file(PROGRAM, copy);
     const auto workbook = home.Path() / "out.xlsx";
-    const std::string missing = "cannot load the formats module: " + (home.Path() / "lib").string();
+    const auto pdf = home.Path() / "out.pdf";
+    const std::string lib = (home.Path() / "lib").string();
+    const std::string formats = "cannot load the formats module: " + lib;
+    const std::string window = "cannot load the window module: " + lib;
     const std::vector<Case> cases = {
-        {{"--days", "--format", "ics", "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
-        {{"--days", "--format", "xml", "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
-        {{"--xlsx", workbook.string(), "--holidays", SHIPPED}, 1, Stdout::Empty, missing},
-        {{"--import", CALENDAR, "--dry-run"}, 1, Stdout::Empty, missing},
+        {{"--days", "--format", "ics", "--holidays", SHIPPED}, 1, Stdout::Empty, formats},
+        {{"--days", "--format", "xml", "--holidays", SHIPPED}, 1, Stdout::Empty, formats},
+        {{"--xlsx", workbook.string(), "--holidays", SHIPPED}, 1, Stdout::Empty, formats},
+        {{"--import", CALENDAR, "--dry-run"}, 1, Stdout::Empty, formats},
+        {{"--pdf", pdf.string(), "--holidays", SHIPPED}, 1, Stdout::Empty, window},
+        {{"--png", "-", "--holidays", SHIPPED}, 1, Stdout::Empty, window},
+        {{"--year", "2015", "--holidays", SHIPPED}, 1, Stdout::Empty, window},
         {{"--days", "--year", "2015", "--holidays", SHIPPED}, 0, Stdout::Days, ""},
         {{"--table", "--csv", "--year", "2015", "--holidays", SHIPPED}, 0, Stdout::Csv, ""},
     };
     for (const Case& c : cases)
         ExpectCase(c, RunProgram(copy, c.args, CleanRun(home.Path())));
     EXPECT_FALSE(std::filesystem::exists(workbook));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "data"));
 }
 

@@ -18,10 +18,13 @@ for file in bin/tarvelo share/Tarvelo/holidays.txt share/Tarvelo/regions/RU-TA.t
     share/doc/tarvelo/README.md share/icons/hicolor/16x16/apps/tarvelo.png share/icons/hicolor/256x256/apps/tarvelo.png; do
     [ -f "$work/stage/opt/tarvelo/$file" ] || fail "not installed: $file"
 done
-# The formats module, in the program's folder under the architecture's library folder.
+# The modules, in the program's folder under the architecture's library folder.
 multiarch=$(gcc -print-multiarch)
 module=lib/$multiarch/tarvelo/tarvelo-formats.so
-[ -f "$work/stage/opt/tarvelo/$module" ] || fail "not installed: $module"
+window_module=lib/$multiarch/tarvelo/tarvelo-window.so
+for file in "$module" "$window_module"; do
+    [ -f "$work/stage/opt/tarvelo/$file" ] || fail "not installed: $file"
+done
 
 # The package: its dependencies, its files, and the installed program reading its own data.
 (cd "$build_dir" && cpack -G DEB -B "$work/deb" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
@@ -34,7 +37,7 @@ for dependency in 'libqt6widgets6 (>= ' 'libqt6printsupport6 (>= ' 'libc6 (>= ' 
     grep -qF "$dependency" <<<"$depends" || fail "dependency $dependency missing: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
-files=(usr/bin/tarvelo "usr/$module" usr/share/Tarvelo/holidays.txt usr/share/Tarvelo/regions/RU-TA.txt
+files=(usr/bin/tarvelo "usr/$module" "usr/$window_module" usr/share/Tarvelo/holidays.txt usr/share/Tarvelo/regions/RU-TA.txt
     usr/share/Tarvelo/regions/RU-BA.txt usr/share/applications/tarvelo.desktop
     usr/share/icons/hicolor/48x48/apps/tarvelo.png usr/share/man/man1/tarvelo.1.gz usr/share/man/ru/man1/tarvelo.1.gz
     usr/share/doc/tarvelo/copyright usr/share/doc/tarvelo/changelog.gz usr/share/doc/tarvelo/README.md)
@@ -63,6 +66,12 @@ env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" XDG_DATA_DIRS=/nonexis
     bash -c "cd '$work' && '$work/root/usr/bin/tarvelo' --days --format ics --year 2015" | grep -qx 'BEGIN:VCALENDAR.*' \
     || fail "packaged program's calendar export"
 [ "$(stat -c %a "$work/root/usr/$module")" = 644 ] || fail "the formats module is not mode 644"
+# And its window module for the page it paints; the program itself links no Qt.
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$work/home" XDG_DATA_DIRS=/nonexistent \
+    bash -c "cd '$work' && '$work/root/usr/bin/tarvelo' --pdf '$work/page.pdf' --year 2015" \
+    && [ "$(head -c 5 "$work/page.pdf")" = '%PDF-' ] || fail "packaged program's PDF export"
+[ "$(stat -c %a "$work/root/usr/$window_module")" = 644 ] || fail "the window module is not mode 644"
+[[ $(readelf --dynamic "$work/root/usr/bin/tarvelo") != *libQt6* ]] || fail "the program links Qt"
 # The installed program finds its message catalogue: Russian under a Russian locale, English under C.
 if [ -d "$source_dir/po" ]; then
     cyrillic() { LC_ALL=C.UTF-8 grep -qP '[\x{0400}-\x{04FF}]' <<<"$1"; }

@@ -1,8 +1,6 @@
-#include "CalendarApp.h"
-#include "DisplayCheck.h"
-#include "ExportCommand.h"
-#include "app/ConsoleMain.h"
-#include "app/FdOutputBuffer.h"
+#include "ConsoleMain.h"
+#include "FdOutputBuffer.h"
+#include "WindowLoader.h"
 #include "data/Translate.h"
 
 #include <cstdlib>
@@ -18,13 +16,14 @@ namespace {
 
 // The catalogues lie in share/locale beside bin/, both in the build tree and in an install.
 std::filesystem::path LocaleDir() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return executable.parent_path().parent_path() / "share" / "locale";
+    std::string error;
+    return ProgramPath(error).parent_path().parent_path() / "share" / "locale";
 }
 
 } // namespace
 
+// Qt-free: the commands that paint nothing run here, and only the window, --pdf and --png load Qt, with the
+// window module.
 int main(int argc, char* argv[]) {
     InitTranslations(LocaleDir());
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -43,15 +42,10 @@ int main(int argc, char* argv[]) {
     }
     if (outcome->status)
         return *outcome->status;
-    if (outcome->commandLine.command != CommandLine::Command::Window)
-        return RunExportCommand(outcome->commandLine, argc, argv, std::cerr);
-    const DisplayCheck display = CheckDisplay();
-    if (display.problem) {
-        std::cerr << "tarvelo: " << *display.problem << '\n';
+    const LoadedWindow window = LoadProgramWindow();
+    if (window.module == nullptr) {
+        std::cerr << "tarvelo: " << window.error << '\n';
         return EXIT_FAILURE;
     }
-    if (display.useWayland)
-        qputenv("QT_QPA_PLATFORM", "wayland");
-    CCalendarApp app(argc, argv);
-    return app.InitInstance(outcome->commandLine);
+    return window.module->run({outcome->commandLine, argc, argv, std::cerr});
 }
