@@ -435,6 +435,7 @@ TEST(Program, ModulesAreLoadedOnlyWhenACommandNeedsThem) {
         {{"--norm", "01.01.2015", "31.03.2015", "--csv"}, false, false},
         {{"--check"}, false, false},
         {{"--regions"}, false, false},
+        {{"--roster", "2/2", "01.01.2026", "31.01.2026"}, false, false},
         {{"--help"}, false, false},
         {{"--version"}, false, false},
         {{"--days", "--format", "ics", "--year", "2015"}, true, false},
