@@ -223,8 +223,8 @@ TEST(RosterBalance, RegionalHolidays) {
     const BalanceRequest request{{{2026, 3, 1}, {2026, 3, 31}}, {}, 40, Accounting::Month};
     EXPECT_EQ(RowOf(CountRoster(roster, RosterCalendar(federal.Days()), request), "2026-03").holidayMinutes,
               0);
-    const BalanceRow& regional =
-        RowOf(CountRoster(roster, RosterCalendar(tatarstan.Days()), request), "2026-03");
+    const RosterBalance balance = CountRoster(roster, RosterCalendar(tatarstan.Days()), request);
+    const BalanceRow& regional = RowOf(balance, "2026-03");
     EXPECT_EQ(regional.holidayMinutes, 16 * HOUR); // 20 March, Ураза-байрам, 08:00-24:00
     EXPECT_EQ(regional.normMinutes, (168 - 8 - 1) * HOUR);
 }
