@@ -444,6 +444,9 @@ TEST(Program, ModulesAreLoadedOnlyWhenACommandNeedsThem) {
         {{"--import", CALENDAR, "--dry-run", "--replace"}, true, false}, // the shipped file holds 2027
         {{"--pdf", (home.Path() / "out.pdf").string()}, false, true},
         {{"--png", (home.Path() / "out.png").string()}, false, true},
+        {{"--roster", "2/2", "01.01.2026", "31.01.2026", "--pdf", (home.Path() / "roster.pdf").string()},
+         false,
+         true},
     };
     for (const Traced& c : cases) {
         SCOPED_TRACE(Describe(c.args));
