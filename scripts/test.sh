@@ -8,6 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# The layering test reads CMake's file API: ask for the codemodel before the first configure of each tree.
+for tree in build build-sanitize; do
+    mkdir -p "$tree/.cmake/api/v1/query" && touch "$tree/.cmake/api/v1/query/codemodel-v2"
+done
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELO_WERROR=ON >/dev/null
