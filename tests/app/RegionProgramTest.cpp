@@ -88,15 +88,15 @@ TEST(RegionProgram, AYearTheRegionDoesNotKnowIsNoted) {
         std::string lang;
         std::string err;
     } cases[] = {
-        {"C", "tarvelo: No data of Республика Татарстан for 2027: only the federal calendar is counted\n"},
+        {"C", "tarvelo: No data of Республика Татарстан for 2021: only the federal calendar is counted\n"},
         {"ru_RU.UTF-8",
-         "tarvelo: Нет данных Республики Татарстан за 2027 год: учтён только федеральный календарь\n"},
+         "tarvelo: Нет данных Республики Татарстан за 2021 год: учтён только федеральный календарь\n"},
     };
     const ProgramResult federal =
-        RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027"}, CleanRun(home.Path()));
+        RunProgram(PROGRAM, {"--table", "--csv", "--year", "2021"}, CleanRun(home.Path()));
     for (const auto& c : cases) {
         const ProgramResult run =
-            RunProgram(PROGRAM, {"--table", "--csv", "--year", "2027", "--region", "RU-TA"},
+            RunProgram(PROGRAM, {"--table", "--csv", "--year", "2021", "--region", "RU-TA"},
                        CleanRun(home.Path(), c.lang));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, c.err);
@@ -148,8 +148,9 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     const TempDir home;
     const std::string calendar =
         std::string(TARVELO_SOURCE_DIR) + "/tests/exchange/fixtures/calendar-2027.xml";
+    // The shipped file already holds 2027's law-fixed days.
     ProgramResult run =
-        RunProgram(PROGRAM, {"--import", calendar, "--region", "ru-ta"}, CleanRun(home.Path()));
+        RunProgram(PROGRAM, {"--import", calendar, "--region", "ru-ta", "--replace"}, CleanRun(home.Path()));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string tatarstan = ReadAll(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
     EXPECT_TRUE(tatarstan.starts_with("# Республика Татарстан\n")) << tatarstan.substr(0, 100);

@@ -1,5 +1,7 @@
 #include "data/CalendarDoc.h"
 #include "data/CalendarRules.h"
+#include "data/CivilDate.h"
+#include "data/DayKind.h"
 #include "support/ShippedCalendar.h"
 
 #include <gtest/gtest.h>
@@ -72,11 +74,32 @@ TEST(RegionalNorms, FederalNormsWithoutARegion) {
     }
 }
 
-TEST(RegionalNorms, NoRegionalLinesFor2027) {
-    for (const char* region : {"RU-TA", "RU-BA"}) {
-        const CCalendarDoc doc(YearSetup(region, 2027));
-        EXPECT_FALSE(doc.RegionHasRecordsFor(2027)) << region;
-        EXPECT_FALSE(doc.RegionHasRecordsFor(2021)) << region;
+// 2027 before the republics' yearly acts: only the days their laws fix to a date are off, with no shortened
+// eve (30 August and 11 October fall on a Monday; 6 November, a Saturday, follows a federal day off and
+// gives no day of its own).
+TEST(RegionalNorms, The2027DaysTheLawsFix) {
+    const struct {
+        const char* region;
+        CivilDate off;
+        CivilDate saturday; // a holiday on a Saturday: named, still only the weekend's day off
+    } cases[] = {
+        {"RU-TA", {2027, 8, 30}, {2027, 11, 6}},
+        {"RU-BA", {2027, 10, 11}, {0, 0, 0}},
+    };
+    const CCalendarDoc federal(YearSetup(nullptr, 2027));
+    for (const auto& c : cases) {
+        const CCalendarDoc doc(YearSetup(c.region, 2027));
+        EXPECT_TRUE(doc.RegionHasRecordsFor(2027)) << c.region;
+        EXPECT_FALSE(doc.RegionHasRecordsFor(2021)) << c.region;
+        const CalendarTotals& t = doc.Totals()[ROW_YEAR];
+        EXPECT_EQ(t.workingDays, 246) << c.region;
+        EXPECT_EQ(t.daysOff, 119) << c.region;
+        EXPECT_EQ(t.shortDays, federal.Totals()[ROW_YEAR].shortDays) << c.region;
+        EXPECT_DOUBLE_EQ(t.hours40, 1964) << c.region;
+        EXPECT_EQ(DayKindName(doc.Days().Classify(c.off)), DayKindName(DayKind::DayOff)) << c.region;
+        if (c.saturday.year != 0) {
+            EXPECT_EQ(doc.Days().Classify(c.saturday), federal.Days().Classify(c.saturday)) << c.region;
+        }
     }
 }
 
