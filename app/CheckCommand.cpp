@@ -3,6 +3,7 @@
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
 #include "data/MessageText.h"
+#include "data/RegionFiles.h"
 #include "data/Translate.h"
 #include "data/WorkWeek.h"
 
@@ -16,18 +17,42 @@ std::string Number(std::uint64_t value) {
 
 void PrintLine(const CheckedLine& line, std::ostream& out) {
     out << LineHeadingText(line) << "\n    " << FindingText(line.findings.front()) << '\n';
-    for (auto warning = line.findings.begin() + 1; warning != line.findings.end(); ++warning)
-        out << "    " << TrArgs("warning: {1}", {FindingText(*warning)}) << '\n';
+    for (auto more = line.findings.begin() + 1; more != line.findings.end(); ++more)
+        out << "    "
+            << (IsCheckNote(more->code) ? TrArgs("note: {1}", {FindingText(*more)})
+                                        : TrArgs("warning: {1}", {FindingText(*more)}))
+            << '\n';
 }
 
-void PrintHeading(const HolidayFileCandidate& file, std::ostream& out) {
+void PrintHeading(const HolidayFileCandidate& file, const std::optional<std::string>& region,
+                  std::ostream& out) {
     out << TrArgs("Reading {1}", {PathText(file.path)}) << "\n  "
         << TrArgs("found in {1}", {DescribeSource(file.source)}) << '\n';
+    if (region)
+        out << "  " << TrArgs("read as the calendar of region {1}, added to the federal one", {*region})
+            << '\n';
 }
 
-} // namespace
+// The file to check: FILE, the region's file of the look-up, or the holiday file of the look-up.
+std::optional<HolidayFileCandidate> FileToCheck(const CommandLine& commandLine, std::ostream& err) {
+    if (commandLine.holidays)
+        return HolidayFileCandidate{*commandLine.holidays, HolidayFileSource::CommandLine};
+    const LookupEnvironment environment = LookupEnvironment::FromProcess();
+    // The region's file exists: the command line refuses a region without one.
+    if (commandLine.region)
+        return FindRegionFile(environment, *commandLine.region);
+    std::optional<HolidayFileCandidate> file = FindHolidayFile(environment);
+    if (!file) {
+        err << "tarvelo: " << Tr("no holiday file found; looked for:") << '\n';
+        for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
+            err << "  " << PathText(candidate.path) << '\n';
+        err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
+    }
+    return file;
+}
 
-void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
+// The weekly days off a holiday file sets, and the years the program offers with it.
+void PrintWeekdays(const CheckSummary& summary, std::ostream& out) {
     std::string weekdays;
     for (int day = 0; day < 7; ++day) {
         const int weekday = (day + 1) % 7; // Monday first, as the calendar shows them
@@ -44,6 +69,16 @@ void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
                 ? TrArgs("Years offered: {1} (no dated records: the default range)", {range})
                 : TrArgs("Years offered: {1}", {range}))
         << '\n';
+}
+
+} // namespace
+
+void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
+    if (summary.role == HolidayFileRole::Region) {
+        out << '\n' << Tr("Weekdays: the federal file's (a region's file sets none)") << '\n';
+    } else {
+        PrintWeekdays(summary, out);
+    }
     out << TrArgs("Records: {1}", {Number(summary.records.size())}) << '\n';
     for (const auto& [year, count] : summary.recordsPerYear)
         out << "  " << year << ": " << count << '\n';
@@ -52,22 +87,14 @@ void PrintCheckSummary(const CheckSummary& summary, std::ostream& out) {
 }
 
 int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    std::optional<HolidayFileCandidate> file;
-    if (commandLine.holidays) {
-        file = HolidayFileCandidate{*commandLine.holidays, HolidayFileSource::CommandLine};
-    } else {
-        const LookupEnvironment environment = LookupEnvironment::FromProcess();
-        file = FindHolidayFile(environment);
-        if (!file) {
-            err << "tarvelo: " << Tr("no holiday file found; looked for:") << '\n';
-            for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
-                err << "  " << PathText(candidate.path) << '\n';
-            err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
-            return EXIT_USAGE;
-        }
-    }
-
-    const HolidayFileCheck check = CheckHolidayFile(file->path);
+    const std::optional<HolidayFileCandidate> file = FileToCheck(commandLine, err);
+    if (!file)
+        return EXIT_USAGE;
+    // A region's file is known by --region or by its place, regions/CODE.txt.
+    const std::optional<std::string> region =
+        commandLine.region ? commandLine.region : RegionCodeOfPath(file->path);
+    const HolidayFileCheck check =
+        CheckHolidayFile(file->path, region ? HolidayFileRole::Region : HolidayFileRole::Federal);
     if (check.status.state != HolidayFileState::Read) {
         err << "tarvelo: "
             << TrArgs("cannot read the holiday file {1}: {2}",
@@ -75,7 +102,7 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
             << '\n';
         return EXIT_USAGE;
     }
-    PrintHeading(*file, out);
+    PrintHeading(*file, region, out);
     for (const CheckedLine& line : check.lines)
         if (line.Problem() || !commandLine.problemsOnly)
             PrintLine(line, out);

@@ -99,6 +99,13 @@ std::string WarningText(const CheckFinding& f) {
                       {Number(f.value)});
     case CheckCode::NulByte:
         return Tr("a NUL byte ends the line: everything after it is ignored");
+    case CheckCode::WeekdayInRegionFile:
+        return Tr("a region's file sets no weekly days off: this line is ignored, the federal file's week "
+                  "applies");
+    case CheckCode::HolidayOnWeekend:
+        return TrArgs("a holiday on a {1}: the line names the day, which stays the weekly day off (no day "
+                      "moves by itself; a moved day off is a \"-\" line of its own)",
+                      {CheckWeekdayName(f.weekday)});
     default:
         return PositionWarningText(f);
     }

@@ -10,7 +10,7 @@
 // "line 3: -01.05.2015 x", or "line 3 (continued): …" for the rest of an over-long line.
 [[nodiscard]] std::string LineHeadingText(const CheckedLine& line);
 
-// What a line is, or a warning about it.
+// What a line is, or a warning or note about it.
 [[nodiscard]] std::string FindingText(const CheckFinding& finding);
 
 // "Monday"; `sundayFirst` 0 = Sunday .. 6 = Saturday, as the weekday keywords count.

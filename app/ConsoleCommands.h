@@ -27,8 +27,9 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
 // --regions: one line per region with a file, its code and name.
 int RunRegionsCommand(std::ostream& out);
 
-// "unknown region RU-XX; the regions with a calendar file: RU-BA (...), RU-TA (...)".
-[[nodiscard]] std::string UnknownRegionText(const std::string& code, const LookupEnvironment& lookup);
+// Why a region has no calendar: "no calendar file for region RU-XX; the regions with a calendar file:
+// RU-BA (...), RU-TA (...)", or its file is a link to nothing.
+[[nodiscard]] std::string MissingRegionText(const std::string& code, const LookupEnvironment& lookup);
 
 // The weekdays, years, records per year and problem count that --check ends with.
 void PrintCheckSummary(const CheckSummary& summary, std::ostream& out);

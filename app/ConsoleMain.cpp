@@ -15,11 +15,16 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {EXIT_USAGE, {}};
     }
     const CommandLine& commandLine = *parsed.commandLine;
-    // A region is known by its file; only an import may start a region's file of its own.
-    if (commandLine.region && commandLine.command != CommandLine::Command::Import &&
+    // A region is known by its file; only an import may start a region's file of its own, and --check FILE
+    // reads FILE as the region's.
+    const bool fileGiven = commandLine.command == CommandLine::Command::Check && commandLine.holidays;
+    if (commandLine.region && commandLine.command != CommandLine::Command::Import && !fileGiven &&
         !FindRegionFile(LookupEnvironment::FromProcess(), *commandLine.region)) {
-        err << "tarvelo: " << UnknownRegionText(*commandLine.region, LookupEnvironment::FromProcess()) << '\n'
-            << Tr("Try 'tarvelo --regions' for the regions with a calendar file.") << '\n';
+        err << "tarvelo: " << MissingRegionText(*commandLine.region, LookupEnvironment::FromProcess()) << '\n'
+            << Tr("Try 'tarvelo --regions' for the regions with a calendar file.") << '\n'
+            << TrArgs("'tarvelo --import FILE --region {1}' starts the region's own file.",
+                      {*commandLine.region})
+            << '\n';
         return {EXIT_USAGE, {}};
     }
     switch (commandLine.command) {

@@ -111,15 +111,19 @@ void PrintWritten(const CommandLine& commandLine, const PreparedImport& prepared
     PrintChanges(prepared, out);
     PrintSummary(prepared, false, out);
 
-    if (const HolidayFileCheck checked = CheckHolidayFile(prepared.target);
+    const HolidayFileRole role = commandLine.region ? HolidayFileRole::Region : HolidayFileRole::Federal;
+    if (const HolidayFileCheck checked = CheckHolidayFile(prepared.target, role);
         checked.status.state == HolidayFileState::Read)
         PrintCheckSummary(checked.summary, out);
-    const std::string holidays =
-        commandLine.into ? " --holidays " + MessageText(ShellWord(prepared.target.string()), PATH_TEXT_LIMIT)
-                         : "";
+    // A region's norms are its file added to the federal one: --region; --holidays names a federal file.
+    const std::string file =
+        commandLine.region ? " --region " + *commandLine.region
+        : commandLine.into
+            ? " --holidays " + MessageText(ShellWord(prepared.target.string()), PATH_TEXT_LIMIT)
+            : "";
     out << '\n' << Tr("Compare each year's norms with the official ones:") << '\n';
     for (const HolidaySection& section : prepared.sections)
-        out << "  tarvelo --table --year " << section.year << holidays << '\n';
+        out << "  tarvelo --table --year " << section.year << file << '\n';
 }
 
 } // namespace

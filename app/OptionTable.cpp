@@ -15,9 +15,9 @@ using Command = CommandLine::Command;
 // --year: the year shown, or with --import the years taken from the file.
 constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf,    Command::Png,
                                    Command::Days,  Command::Xlsx,   Command::Import, Command::Roster};
-constexpr CommandSet TAKES_REGION = {Command::Table,  Command::Norm,   Command::Days,
-                                     Command::Xlsx,   Command::Pdf,    Command::Png,
-                                     Command::Window, Command::Import, Command::Roster};
+constexpr CommandSet TAKES_REGION = {Command::Table,  Command::Norm, Command::Days,   Command::Xlsx,
+                                     Command::Pdf,    Command::Png,  Command::Window, Command::Import,
+                                     Command::Roster, Command::Check};
 constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,
                                        Command::Png,   Command::Days,   Command::Xlsx,
                                        Command::Check, Command::Norm,   Command::Roster};
@@ -333,11 +333,11 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--year Y"), .help = TrNoop("the year to show, 1900..3000")},
     {.name = "--region", .value = OptionValue::Text, .commands = TAKES_REGION,
      .misplaced = TrNoop("--region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import, --roster, "
-                         "--roster-file or the window"),
+                         "--roster-file, --check or the window"),
      .apply = ParseRegion,
      .synopsis = TrNoop("--region CODE"),
      .help = TrNoop("add the calendar of region CODE (e.g. RU-TA, any case) to the federal one;\n"
-                    "with --import, write into that region's own file")},
+                    "with --import, write into that region's own file; with --check, check it")},
     {.name = "--regions", .command = Command::Regions,
      .synopsis = TrNoop("--regions"), .help = TrNoop("list the regions with a calendar file: codes and names")},
     {.name = "--csv", .commands = {Command::Table, Command::Norm, Command::Roster},

@@ -1,5 +1,6 @@
 #include "ConsoleCommands.h"
 #include "TextColumns.h"
+#include "data/MessageText.h"
 #include "data/RegionFiles.h"
 #include "data/Translate.h"
 
@@ -16,11 +17,14 @@ int RunRegionsCommand(std::ostream& out) {
     return 0;
 }
 
-std::string UnknownRegionText(const std::string& code, const LookupEnvironment& lookup) {
+std::string MissingRegionText(const std::string& code, const LookupEnvironment& lookup) {
+    if (const auto link = DanglingRegionFile(lookup, code))
+        return TrArgs("the calendar file of region {1} is a link to a file that does not exist: {2}",
+                      {code, PathText(*link)});
     std::string known;
     for (const RegionEntry& region : AvailableRegions(lookup))
         known += (known.empty() ? "" : ", ") + region.code + " (" + region.names.name + ")";
     if (known.empty())
-        return TrArgs("unknown region {1}: no region has a calendar file", {code});
-    return TrArgs("unknown region {1}; the regions with a calendar file: {2}", {code, known});
+        return TrArgs("no calendar file for region {1}, and no region has one", {code});
+    return TrArgs("no calendar file for region {1}; the regions with a calendar file: {2}", {code, known});
 }

@@ -60,7 +60,7 @@ struct PendingRecord {
 
 class LineChecker {
 public:
-    explicit LineChecker(std::vector<CheckedLine>& lines) : m_lines(lines) {}
+    LineChecker(std::vector<CheckedLine>& lines, HolidayFileRole role) : m_lines(lines), m_role(role) {}
 
     void Check(const LineSplitter::Line& line) {
         const std::string_view bytes = line.bytes.substr(0, line.bytes.find('\0'));
@@ -87,7 +87,8 @@ public:
             const bool weekend = kinds[static_cast<std::size_t>(p.weekday)] == 1;
             CheckFinding warning;
             if (p.kind == HOLIDAY_DAYOFF && weekend)
-                warning.code = CheckCode::DayOffOnWeekend;
+                warning.code = m_role == HolidayFileRole::Region ? CheckCode::HolidayOnWeekend
+                                                                 : CheckCode::DayOffOnWeekend;
             else if (p.kind == HOLIDAY_WORKDAY && !weekend)
                 warning.code = CheckCode::WorkdayOnWeekday;
             else if (p.kind == HOLIDAY_SHORTDAY &&
@@ -148,6 +149,10 @@ private:
         set.weekday = parsed.weekday;
         set.value = parsed.weekdayValue;
         set.weekdayKind = parsed.weekdayKind;
+        if (m_role == HolidayFileRole::Region) {
+            Add(CheckCode::WeekdayInRegionFile);
+            return;
+        }
         if (parsed.weekdayValue == 0 || parsed.weekdayValue == 1)
             return;
         CheckFinding& reduced = Add(CheckCode::WeekdayValueReduced);
@@ -218,6 +223,7 @@ private:
     }
 
     std::vector<CheckedLine>& m_lines;
+    const HolidayFileRole m_role;
     CheckedLine m_line;
     std::vector<PendingRecord> m_pending;
     std::unordered_map<std::uint64_t, std::uint64_t> m_firstLine;
@@ -227,14 +233,16 @@ private:
 } // namespace
 
 bool CheckedLine::Problem() const {
-    return findings.size() > 1 ||
+    return std::any_of(findings.begin() + 1, findings.end(),
+                       [](const CheckFinding& f) { return !IsCheckNote(f.code); }) ||
            (IsSkip(findings.front().code) && findings.front().code != CheckCode::Comment);
 }
 
-HolidayFileCheck CheckHolidayFile(const std::filesystem::path& path) {
+HolidayFileCheck CheckHolidayFile(const std::filesystem::path& path, HolidayFileRole role) {
     HolidayFileCheck check;
     CheckSummary& summary = check.summary;
-    LineChecker checker(check.lines);
+    summary.role = role;
+    LineChecker checker(check.lines, role);
     LineSplitter splitter([&checker](const LineSplitter::Line& line) { checker.Check(line); });
     std::uint64_t size = 0;
     // The bytes the program loads its records from are the ones judged, line by line.
@@ -247,6 +255,9 @@ HolidayFileCheck CheckHolidayFile(const std::filesystem::path& path) {
         return check;
     }
     splitter.Finish();
+    // The program reads no weekly days off from a region's file.
+    if (role == HolidayFileRole::Region)
+        summary.kinds = DEFAULT_WEEKDAY_KINDS;
     checker.Finish(summary.kinds, summary.records);
 
     const CCalendarDoc::YearRange offered =

@@ -38,7 +38,19 @@ enum class CheckCode : std::uint8_t {
     ShortenedDayOff,      // weekday: a "!" on a day that stays off
     LineCut,              // value: the line limit in bytes
     NulByte,              // the rest of the line after it is ignored
+    WeekdayInRegionFile,  // a weekday setting in a region's file, which sets no weekly days off
+    // Notes: said of the line, no problem.
+    HolidayOnWeekend, // weekday: a region's "-" on a weekly day off, kept to name the day
 };
+
+// A note explains a line; every other finding after the first is a warning.
+[[nodiscard]] constexpr bool IsCheckNote(CheckCode code) {
+    return code == CheckCode::HolidayOnWeekend;
+}
+
+// Whose file is judged. A region's file adds its records to the federal file's and sets no weekly days off;
+// a "-" on a weekend there names a republic's holiday that falls on it.
+enum class HolidayFileRole : std::uint8_t { Federal, Region };
 
 struct CheckFinding {
     CheckCode code = CheckCode::NoKeyword;
@@ -65,10 +77,11 @@ struct CheckedLine {
 };
 
 struct CheckSummary {
+    HolidayFileRole role = HolidayFileRole::Federal;
     bool empty = false;
     std::uint64_t lines = 0;
-    std::uint64_t problemLines = 0; // the lines with a problem, and the empty file
-    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
+    std::uint64_t problemLines = 0;             // the lines with a problem, and the empty file
+    WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS; // a region's: the usual week it is judged against
     HolidayList records;
     int minYear = 0;
     int maxYear = 0;
@@ -82,5 +95,6 @@ struct HolidayFileCheck {
 };
 
 // Reads the file once: the records and weekdays as the program loads them, and each line judged against
-// that outcome.
-[[nodiscard]] HolidayFileCheck CheckHolidayFile(const std::filesystem::path& path);
+// that outcome. A region's file is judged against Saturday and Sunday off, the federal file's usual week.
+[[nodiscard]] HolidayFileCheck CheckHolidayFile(const std::filesystem::path& path,
+                                                HolidayFileRole role = HolidayFileRole::Federal);

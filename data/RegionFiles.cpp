@@ -70,6 +70,28 @@ std::optional<HolidayFileCandidate> FindRegionFile(const LookupEnvironment& env,
     return FindHolidayFile(env, RegionFileRelativePath(code));
 }
 
+std::optional<fs::path> DanglingRegionFile(const LookupEnvironment& env, std::string_view code) {
+    if (FindRegionFile(env, code))
+        return std::nullopt;
+    for (const HolidayFileCandidate& candidate : HolidayFileCandidates(env, RegionFileRelativePath(code))) {
+        std::error_code error;
+        if (!candidate.path.empty() && fs::is_symlink(fs::symlink_status(candidate.path, error)))
+            return candidate.path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> RegionCodeOfPath(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    if (path.extension() != ".txt" || parent.filename() != REGION_FOLDER)
+        return std::nullopt;
+    const std::string stem = path.stem().string();
+    const auto code = CanonicalRegionCode(stem);
+    if (!code || *code != stem)
+        return std::nullopt;
+    return code;
+}
+
 RegionNames RegionNamesFromBytes(std::string_view bytes) {
     RegionNames names;
     bytes = bytes.substr(0, HEADER_LIMIT);
@@ -117,7 +139,8 @@ std::vector<RegionEntry> AvailableRegions(const LookupEnvironment& env) {
         for (; it != fs::directory_iterator(); it.increment(error)) {
             if (error)
                 break;
-            if (it->path().extension() == ".txt")
+            std::error_code missing;
+            if (it->path().extension() == ".txt" && fs::exists(it->path(), missing))
                 files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());

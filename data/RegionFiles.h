@@ -23,6 +23,14 @@ inline constexpr const char* REGION_FOLDER = "regions";
 [[nodiscard]] std::optional<HolidayFileCandidate> FindRegionFile(const LookupEnvironment& env,
                                                                  std::string_view code);
 
+// When the look-up finds no regions/CODE.txt: the first one that is a symbolic link to nothing, the file the
+// user meant and why it is not read.
+[[nodiscard]] std::optional<std::filesystem::path> DanglingRegionFile(const LookupEnvironment& env,
+                                                                      std::string_view code);
+
+// The code of a file at a region file's place, .../regions/CODE.txt with CODE canonical; none otherwise.
+[[nodiscard]] std::optional<std::string> RegionCodeOfPath(const std::filesystem::path& path);
+
 // The names a region file gives its region in its first comment lines: the first line ("# Республика
 // Татарстан") and, for messages that need it, a line "# Родительный падеж: Республики Татарстан".
 struct RegionNames {
@@ -43,5 +51,5 @@ struct RegionEntry {
 };
 
 // Every region with a file in the look-up's folders, each code once (from the folder the look-up would
-// read it from), ordered by name.
+// read it from), ordered by name. A link to nothing is no file.
 [[nodiscard]] std::vector<RegionEntry> AvailableRegions(const LookupEnvironment& env);

@@ -203,4 +203,52 @@ TEST(CheckCommand, ProblemsExitWithOneAndUnreadableWithTwo) {
     EXPECT_NE(unreadable.err.find("cannot read"), std::string::npos);
 }
 
+// A region's file, known by its place regions/CODE.txt or by --region: a "-" on a weekend names a republic's
+// holiday that falls on it (a note, no problem), and the file's weekday lines are ignored (a problem).
+TEST(CheckCommand, RegionFilesAreJudgedAsRegions) {
+    for (const char* code : {"RU-TA", "RU-BA"}) {
+        const ConsoleRun run =
+            RunArgs({"--check", std::string(TARVELO_SOURCE_DIR) + "/resources/regions/" + code + ".txt"});
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("read as the calendar of region " + std::string(code)), std::string::npos);
+        EXPECT_NE(run.out.find("    note: a holiday on a Sunday: the line names the day"), std::string::npos);
+        EXPECT_NE(run.out.find("Weekdays: the federal file's (a region's file sets none)\n"),
+                  std::string::npos);
+        EXPECT_NE(run.out.find(", with problems: 0\n"), std::string::npos) << run.out;
+    }
+    const TempDir dir;
+    const std::string bytes = "# R\nSAT=0\n-09.05.2015 Saturday\n+04.05.2015 Monday\n";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out; // a part of the output
+    } cases[] = {
+        {{"--check", dir.Write("regions/RU-XX.txt", bytes).string()},
+         1,
+         "line 2: SAT=0\n    Saturday is a working weekday (SAT=0, kind 0)\n    warning: a region's file "
+         "sets no "
+         "weekly days off: this line is ignored, the federal file's week applies\nline 3: -09.05.2015 "
+         "Saturday\n"
+         "    day off on 09.05.2015, \"Saturday\" (Saturday)\n    note: a holiday on a Saturday"},
+        {{"--check", dir.Write("other/r.txt", bytes).string(), "--region", "ru-xx"},
+         1,
+         "    note: a holiday on a Saturday"},
+        {{"--check", dir.Write("regions/RU-XX.txt", bytes).string(), "--problems"},
+         1,
+         "line 4: +04.05.2015 Monday\n    working day on 04.05.2015, \"Monday\" (Monday)\n    warning: \"+\" "
+         "on a "
+         "Monday, which is a working weekday: changes nothing\n\nWeekdays: the federal file's"},
+        // Not at a region's place: the federal reading, whose week is the file's own.
+        {{"--check", dir.Write("regions/ru-xx.txt", bytes).string()},
+         1,
+         "(SAT=0, kind 0)\nline 3: -09.05.2015 Saturday\n    day off on 09.05.2015, \"Saturday\" "
+         "(Saturday)\nline 4"},
+    };
+    for (const auto& c : cases) {
+        const ConsoleRun run = RunArgs(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << '\n' << run.out << run.err;
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << c.out << "\n---\n" << run.out;
+    }
+}
+
 } // namespace

@@ -63,13 +63,14 @@ TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
         std::string err;
     } cases[] = {
         {{"--table", "--region", "RU-XX"},
-         "tarvelo: unknown region RU-XX; the regions with a calendar file: RU-BA (Республика Башкортостан), "
-         "RU-TA (Республика Татарстан)\nTry 'tarvelo --regions' for the regions with a calendar file.\n"},
+         "tarvelo: no calendar file for region RU-XX; the regions with a calendar file: RU-BA (Республика "
+         "Башкортостан), RU-TA (Республика Татарстан)\nTry 'tarvelo --regions' for the regions with a "
+         "calendar file.\n'tarvelo --import FILE --region RU-XX' starts the region's own file.\n"},
         {{"--region", "../etc/passwd", "--table"},
          "tarvelo: --region needs a region's code such as RU-TA, not \"../etc/passwd\"\n"},
-        {{"--check", "--region", "RU-TA"},
+        {{"--regions", "--region", "RU-TA"},
          "tarvelo: --region goes with --table, --norm, --days, --xlsx, --pdf, --png, --import, --roster, "
-         "--roster-file or the window\n"},
+         "--roster-file, --check or the window\n"},
         {{"--table", "--region"}, ""},
     };
     for (const auto& c : cases) {
@@ -102,6 +103,33 @@ TEST(RegionProgram, AYearTheRegionDoesNotKnowIsNoted) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, federal.out);
     }
+}
+
+// --check of a region's file as the look-up finds it; a region whose file is a link to nothing is named so,
+// and is no region --regions lists.
+TEST(RegionProgram, CheckAndDanglingRegionFiles) {
+    const TempDir home;
+    ProgramResult run = RunProgram(PROGRAM, {"--check", "--region", "ru-ta"}, CleanRun(home.Path()));
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("RU-TA.txt\n  found in "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("read as the calendar of region RU-TA, added to the federal one\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("line 1: # Республика Татарстан\n"), std::string::npos);
+
+    const std::filesystem::path link = home.Path() / "data/Tarvelo/regions/RU-CE.txt";
+    std::filesystem::create_directories(link.parent_path());
+    std::filesystem::create_symlink(home.Path() / "gone.txt", link);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--table", "--region", "RU-CE"}, {"--check", "--region", "RU-CE"}}) {
+        run = RunProgram(PROGRAM, args, CleanRun(home.Path()));
+        EXPECT_EQ(run.status, 2) << args[0];
+        EXPECT_TRUE(run.err.starts_with("tarvelo: the calendar file of region RU-CE is a link to a file that "
+                                        "does not exist: " +
+                                        link.string() + "\n"))
+            << run.err;
+    }
+    run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home.Path()));
+    EXPECT_EQ(run.out, "RU-BA  Республика Башкортостан\nRU-TA  Республика Татарстан\n");
 }
 
 TEST(RegionProgram, TheUsersRegionFileComesFirstAndBadLinesAreSkipped) {
@@ -160,6 +188,9 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
 
     run = RunProgram(PROGRAM, {"--import", calendar, "--region", "RU-CE"}, CleanRun(home.Path()));
     ASSERT_EQ(run.status, 0) << run.err;
+    // The summary judges a region's file, and the hint counts the region's norms.
+    EXPECT_NE(run.out.find("Weekdays: the federal file's (a region's file sets none)\n"), std::string::npos);
+    EXPECT_NE(run.out.find("  tarvelo --table --year 2027 --region RU-CE\n"), std::string::npos) << run.out;
     EXPECT_TRUE(ReadAll(home.Path() / "data/Tarvelo/regions/RU-CE.txt").starts_with("# RU-CE\n"));
     run = RunProgram(PROGRAM, {"--regions"}, CleanRun(home.Path()));
     EXPECT_NE(run.out.find("RU-CE  RU-CE\n"), std::string::npos) << run.out;
