@@ -263,7 +263,7 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--xlsx FILE [--year Y] [--week-hours LIST]"),
      .help = TrNoop("write the days-and-hours table and the days of year Y as a workbook")},
     {.name = "--check", .value = OptionValue::OptionalFile, .command = Command::Check, .apply = SetHolidayFile,
-     .synopsis = TrNoop("--check [FILE] [--problems]"),
+     .synopsis = TrNoop("--check [FILE] [--region CODE] [--problems]"),
      .help = TrNoop("explain line by line how the holiday file (or FILE) is read;\n"
                     "with --problems only the lines with problems, and the summary")},
     {.name = "--problems", .commands = {Command::Check}, .misplaced = TrNoop("--problems goes with --check"),
