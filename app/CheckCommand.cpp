@@ -2,11 +2,14 @@
 #include "ConsoleCommands.h"
 #include "data/HolidayFileCheck.h"
 #include "data/HolidayFileLocator.h"
+#include "data/HolidayLayers.h"
 #include "data/MessageText.h"
 #include "data/RegionFiles.h"
 #include "data/Translate.h"
 #include "data/WorkWeek.h"
+#include "data/YearText.h"
 
+#include <map>
 #include <ostream>
 
 namespace {
@@ -49,6 +52,28 @@ std::optional<HolidayFileCandidate> FileToCheck(const CommandLine& commandLine, 
         err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
     }
     return file;
+}
+
+// Which file each year comes from, when the shipped file is read beneath the one checked.
+void PrintYearFiles(const LayeredHolidays& data, std::ostream& out) {
+    if (!data.provenance.shipped)
+        return;
+    std::map<std::filesystem::path, std::vector<int>> years;
+    for (const auto& [year, file] : data.provenance.yearFiles)
+        years[file].push_back(year);
+    const HolidayFileCandidate& shipped = *data.provenance.shipped;
+    out << '\n' << TrArgs("Beneath it, the shipped calendar is read: {1}", {PathText(shipped.path)}) << '\n';
+    if (data.provenance.shippedStatus.state != HolidayFileState::Read) {
+        out << "  " << TrArgs("it cannot be read: {1}", {DescribeProblem(data.provenance.shippedStatus)})
+            << '\n';
+        return;
+    }
+    const auto listed = [&years](const std::filesystem::path& file) {
+        const auto found = years.find(file);
+        return found == years.end() ? Tr("none") : YearRunsText(found->second);
+    };
+    out << TrArgs("Years from this file: {1}", {listed(data.source->path)}) << '\n'
+        << TrArgs("Years from the shipped calendar: {1}", {listed(shipped.path)}) << '\n';
 }
 
 // The weekly days off a holiday file sets, and the years the program offers with it.
@@ -110,6 +135,11 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
         out << Tr("warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)")
             << '\n';
     PrintCheckSummary(check.summary, out);
+    if (!commandLine.holidays)
+        PrintYearFiles(LoadLayeredHolidays(LookupEnvironment::FromProcess(),
+                                           commandLine.region ? RegionFileRelativePath(*commandLine.region)
+                                                              : std::filesystem::path(HOLIDAY_FILE_NAME)),
+                       out);
     out.flush();
     return check.summary.problemLines == 0 ? 0 : 1;
 }

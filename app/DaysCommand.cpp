@@ -70,14 +70,25 @@ std::time_t StampTime() {
     return std::time(nullptr);
 }
 
-// When the data last changed: the holiday file's modification time, never later than `stamp` (a file dated
-// ahead, or SOURCE_DATE_EPOCH for a reproducible file); `stamp` itself when no file was read.
+// When the data last changed: the newest modification time of the files the days come from (the user's
+// file, the shipped one beneath it, the region's), never later than `stamp` (a file dated ahead, or
+// SOURCE_DATE_EPOCH for a reproducible file); `stamp` itself when no file was read.
 std::time_t DataChangedTime(const CCalendarDoc& doc, std::time_t stamp) {
-    const HolidayFileStatus& status = doc.HolidayStatus();
-    struct stat info {};
-    if (status.state != HolidayFileState::Read || ::stat(status.path.c_str(), &info) != 0)
-        return stamp;
-    return std::min(info.st_mtime, stamp);
+    std::vector<std::filesystem::path> files = doc.Provenance().FilesRead();
+    if (doc.HolidayStatus().state == HolidayFileState::Read)
+        files.push_back(doc.HolidayStatus().path);
+    if (const auto& region = doc.Region(); region && region->status.state == HolidayFileState::Read) {
+        const auto regional = region->provenance.FilesRead();
+        files.insert(files.end(), regional.begin(), regional.end());
+        files.push_back(region->status.path);
+    }
+    std::optional<std::time_t> newest;
+    for (const std::filesystem::path& file : files) {
+        struct stat info {};
+        if (::stat(file.c_str(), &info) == 0)
+            newest = std::max(newest.value_or(info.st_mtime), info.st_mtime);
+    }
+    return newest ? std::min(*newest, stamp) : stamp;
 }
 
 // The host of the product's web site, for the events' UIDs.

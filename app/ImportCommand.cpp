@@ -35,7 +35,7 @@ void PrintYearNotes(const PreparedImport& prepared, std::ostream& err) {
         const std::string year = std::to_string(outcome.year);
         if (outcome.refused || outcome.reason.empty())
             continue;
-        if (outcome.verdict == YearVerdict::AlreadyThere)
+        if (outcome.verdict == YearVerdict::AlreadyThere || outcome.verdict == YearVerdict::SameAsFederal)
             err << "tarvelo: " << TrArgs("note: {1} skipped: {2}", {year, outcome.reason}) << '\n';
         else if (outcome.verdict == YearVerdict::Inconsistent)
             err << "tarvelo: " << TrArgs("warning: {1} skipped: {2}", {year, outcome.reason}) << '\n';

@@ -2,6 +2,7 @@
 
 #include "DocumentObserver.h"
 #include "HolidayFile.h"
+#include "HolidayLayers.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
 #include "StatutoryHolidays.h"
@@ -50,20 +51,16 @@ CCalendarDoc::CCalendarDoc(const DocumentSetup& setup) {
 
 void CCalendarDoc::Load(const DocumentSetup& setup) {
     m_setup = setup;
-    m_source.reset();
-    m_holidayStatus = {};
-    m_holidays.clear();
-    m_yearSources.clear();
-    m_weekdayKind = DEFAULT_WEEKDAY_KINDS;
-    if (setup.holidayFile) {
-        m_holidayStatus = LoadHolidays(*setup.holidayFile, m_holidays, m_weekdayKind, &m_yearSources);
-        if (m_holidayStatus.problem != HolidayFileProblem::Missing)
-            m_source = HolidayFileCandidate{*setup.holidayFile, HolidayFileSource::CommandLine};
-    } else {
-        m_source = FindHolidayFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess());
-        if (m_source)
-            m_holidayStatus = LoadHolidays(m_source->path, m_holidays, m_weekdayKind, &m_yearSources);
-    }
+    LayeredHolidays data =
+        setup.holidayFile
+            ? LoadGivenHolidays(*setup.holidayFile)
+            : LoadLayeredHolidays(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess());
+    m_source = std::move(data.source);
+    m_holidayStatus = std::move(data.status);
+    m_holidays = std::move(data.records);
+    m_yearSources = std::move(data.sources);
+    m_weekdayKind = data.weekdays;
+    m_provenance = std::move(data.provenance);
 
     // Without a file Saturday and Sunday are off; a file's weekday lines add to SetYear's.
     const CCalendarMonth::Weekend weekend = m_source ? CCalendarMonth::Weekend{} : FIVE_DAY_WEEKEND;
@@ -90,19 +87,20 @@ void CCalendarDoc::LoadRegion(const DocumentSetup& setup) {
         return;
     RegionData region;
     region.code = *setup.region;
-    std::optional<std::filesystem::path> file = setup.regionFile;
-    if (!file) {
-        const auto found =
-            FindRegionFile(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess(), region.code);
-        if (found)
-            file = found->path;
-    }
-    if (file) {
-        // A region's file sets no weekly days off: those are the federal file's.
-        WeekdayKinds ignored = DEFAULT_WEEKDAY_KINDS;
-        region.status = LoadHolidays(*file, region.records, ignored);
-        if (region.status.state == HolidayFileState::Read)
-            region.names = ReadRegionNames(*file);
+    const std::filesystem::path relative = RegionFileRelativePath(region.code);
+    // A region's file sets no weekly days off: those are the federal file's.
+    LayeredHolidays data =
+        setup.regionFile
+            ? LoadGivenHolidays(*setup.regionFile)
+            : LoadLayeredHolidays(setup.lookup ? *setup.lookup : LookupEnvironment::FromProcess(), relative);
+    region.status = std::move(data.status);
+    region.records = std::move(data.records);
+    region.provenance = std::move(data.provenance);
+    // The names are the first file's; a file of the user's without them takes the shipped one's.
+    if (region.status.state == HolidayFileState::Read) {
+        region.names = ReadRegionNames(region.status.path);
+        if (region.names.name.empty() && region.provenance.shipped)
+            region.names = ReadRegionNames(region.provenance.shipped->path);
     }
     if (region.names.name.empty())
         region.names.name = region.code;

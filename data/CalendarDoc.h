@@ -6,6 +6,7 @@
 #include "DisplayMode.h"
 #include "HolidayFileLocator.h"
 #include "HolidayFileStatus.h"
+#include "HolidayLayers.h"
 #include "HolidayRecord.h"
 #include "RegionFiles.h"
 #include "YearSource.h"
@@ -38,6 +39,7 @@ struct RegionData {
     RegionNames names;        // name: the code when the file names none
     HolidayFileStatus status; // NotFound when no file of the code exists
     HolidayList records;
+    HolidayProvenance provenance; // which file each year comes from: the user's, the shipped one beneath
 };
 
 // The single owner of the calendar data: the holiday file's contents, the year range the user can
@@ -78,6 +80,8 @@ public:
     [[nodiscard]] const std::string& GetTitle() const { return m_title; }
     // Which file was read and how it was found; none when no candidate existed.
     [[nodiscard]] const std::optional<HolidayFileCandidate>& HolidaySource() const { return m_source; }
+    // Which file each year comes from (the user's, or the shipped one beneath it) and the files to watch.
+    [[nodiscard]] const HolidayProvenance& Provenance() const { return m_provenance; }
     // Whether the holiday file was found and read, and if not, why.
     [[nodiscard]] const HolidayFileStatus& HolidayStatus() const { return m_holidayStatus; }
     // True when the holiday list holds a record dated in `year`.
@@ -121,6 +125,7 @@ private:
     std::string m_title;
     DocumentSetup m_setup; // as last loaded, for Reload
     std::optional<HolidayFileCandidate> m_source;
+    HolidayProvenance m_provenance;
     DayClassifier m_days;
     YearSourceList m_yearSources;
     HolidayFileStatus m_holidayStatus;

@@ -3,6 +3,7 @@
 #include "CalendarDoc.h"
 #include "MessageText.h"
 #include "Translate.h"
+#include "YearText.h"
 
 #include <utility>
 #include <vector>
@@ -11,15 +12,12 @@ namespace {
 
 // "2027, 2029–2031": runs of consecutive years joined.
 std::string YearsText(const std::vector<std::pair<int, int>>& runs) {
-    std::string text;
+    std::vector<int> years;
     for (const auto& [first, last] : runs) {
-        if (!text.empty())
-            text += ", ";
-        text += std::to_string(first);
-        if (last != first)
-            text += "–" + std::to_string(last);
+        for (int year = first; year <= last; ++year)
+            years.push_back(year);
     }
-    return text;
+    return YearRunsText(years);
 }
 
 // The runs of firstYear..lastYear for which `known` is false.

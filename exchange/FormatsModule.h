@@ -56,7 +56,7 @@ struct FormatsModule;
 
 // Raised by hand when the table's meaning changes without its layout (an entry's behaviour, a reordered
 // member of the same size).
-inline constexpr std::uint32_t FORMATS_MODULE_ABI = 3;
+inline constexpr std::uint32_t FORMATS_MODULE_ABI = 4;
 
 struct FormatsModule {
     ModuleStamp stamp;

@@ -2,15 +2,18 @@
 
 #include "data/HolidayLine.h"
 #include "data/LineSplitter.h"
+#include "data/YearSource.h"
 
 #include <set>
 
 namespace {
 
-// One line as the program's reader cuts it, and the year of its dated record (0 for none).
+// One line as the program's reader cuts it, the year of its dated record (0 for none) and the year whose
+// source line an import wrote it as (0 for none).
 struct Piece {
     std::string bytes;
     int year = 0;
+    int importSource = 0;
 };
 
 // Calls `onLine(physical, pieces)` for every line of an editor (ending at LF, CR LF or a lone CR, as the
@@ -29,8 +32,10 @@ void ForEachLine(std::string_view text, OnLine onLine) {
         pieces.clear();
         LineSplitter one([&pieces](const LineSplitter::Line& line) {
             const ParsedHolidayLine parsed = ParseHolidayLine(line.bytes);
-            pieces.push_back(
-                {std::string(line.bytes), parsed.outcome == HolidayLineOutcome::Dated ? parsed.year : 0});
+            const auto source = ParseYearSourceLine(line.bytes);
+            pieces.push_back({std::string(line.bytes),
+                              parsed.outcome == HolidayLineOutcome::Dated ? parsed.year : 0,
+                              source && IsImportSourceLine(line.bytes) ? source->year : 0});
         });
         one.Feed(physical);
         one.Finish();
@@ -69,6 +74,8 @@ HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing,
                 ++update.existing[piece.year];
                 drop = true;
             }
+            // The import's own source line of a year it writes again: the new section brings its own.
+            drop = drop || imported.contains(piece.importSource);
         }
         if (!drop) {
             kept += physical;
@@ -77,7 +84,7 @@ HolidayFileUpdate PlanHolidayFileUpdate(std::string_view existing,
         // An over-long line holds several records: the others are kept, each on a line of its own, which
         // the reader reads as it read them before.
         for (const Piece& piece : pieces) {
-            if (!imported.contains(piece.year))
+            if (!imported.contains(piece.year) && !imported.contains(piece.importSource))
                 (kept += piece.bytes) += '\n';
         }
     });

@@ -9,9 +9,10 @@
 #include <vector>
 
 // How the target holiday file changes: the imported years' sections are added at its end. A year the file
-// already has dated records for is refused, or with `replace` its dated lines are dropped; every other
-// line, comments included, is kept byte for byte, and of an over-long line that holds records of several
-// years the records of the others are kept, each on a line of its own.
+// already has dated records for is refused, or with `replace` its dated lines are dropped, and so is the
+// source line an import wrote for it (a source line naming the legal act stays, the new one follows it);
+// every other line, comments included, is kept byte for byte, and of an over-long line that holds records of
+// several years the records of the others are kept, each on a line of its own.
 struct HolidayFileUpdate {
     std::string text;                    // the new file
     std::map<int, std::size_t> existing; // imported year -> dated lines the file held for it

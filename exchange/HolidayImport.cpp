@@ -2,12 +2,16 @@
 
 #include "ProductionFile.h"
 #include "data/FileChunks.h"
+#include "data/HolidayFile.h"
 #include "data/HolidayFileLocator.h"
+#include "data/HolidayLayers.h"
+#include "data/HolidayLine.h"
 #include "data/MessageText.h"
 #include "data/RegionFiles.h"
 #include "data/Translate.h"
 
 #include <algorithm>
+#include <set>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -65,15 +69,23 @@ std::optional<std::string> ReadTarget(PreparedImport& prepared, const LookupEnvi
         prepared.targetExists = true;
         return ReadHolidayBytes(prepared.target, prepared.previous);
     }
-    if (const auto found = FindHolidayFile(environment, TargetName(prepared.request.region))) {
-        std::string bytes;
-        if (!ReadHolidayBytes(found->path, bytes)) {
-            prepared.createdFrom = found->path;
-            prepared.previous = std::move(bytes);
-        }
+    const auto found = FindHolidayFile(environment, TargetName(prepared.request.region));
+    std::string bytes;
+    if (found) {
+        // A new file would hide a user's file read now, and its years would be lost to the program unseen.
+        if (auto problem = ReadHolidayBytes(found->path, bytes))
+            return TrArgs("{1}; nothing was written, since a new file would hide it", {*problem});
+    }
+    if (found && !IsShippedSource(found->source)) {
+        prepared.createdFrom = found->path;
+        prepared.previous = std::move(bytes);
     } else if (prepared.request.region) {
-        // A region's first file: its first comment line names it until the user writes the name there.
-        prepared.previous = "# " + *prepared.request.region + "\n";
+        // The shipped file stays read beneath the new one, which holds only the years imported; its first
+        // comment lines name the region, as the shipped file names it until the user writes the name there.
+        const RegionNames names = RegionNamesFromBytes(bytes);
+        prepared.previous = "# " + (names.name.empty() ? *prepared.request.region : names.name) + "\n";
+        if (!names.genitive.empty())
+            prepared.previous += "# " + std::string(GENITIVE_KEY) + " " + names.genitive + "\n";
     }
     return std::nullopt;
 }
@@ -82,6 +94,11 @@ YearOutcome Judge(const PreparedImport& prepared, int year, const std::map<int, 
     const ImportRequest& request = prepared.request;
     const bool asked = !request.years.empty();
     YearOutcome outcome{year, YearVerdict::Imported, false, {}};
+    if (const auto found = std::find_if(prepared.candidates.begin(), prepared.candidates.end(),
+                                        [year](const HolidaySection& s) { return s.year == year; });
+        request.region && found != prepared.candidates.end() && found->lines.empty())
+        return {year, YearVerdict::SameAsFederal, asked,
+                Tr("its days are all the federal calendar's, and a region's file holds only its own")};
     if (const auto found = prepared.inconsistent.find(year); found != prepared.inconsistent.end()) {
         const std::string disagreement = ImportProblemText(request.source, found->second);
         if (!request.trustDays)
@@ -153,6 +170,57 @@ std::filesystem::path LockedFile(const std::filesystem::path& target) {
     return error ? target : resolved;
 }
 
+// The region the file's years say they are the calendar of; why it cannot be imported as asked.
+std::optional<std::string> JudgeFileRegion(PreparedImport& prepared) {
+    const ImportRequest& request = prepared.request;
+    std::set<std::string> named;
+    for (const ProductionYear& year : prepared.calendar.years)
+        named.insert(year.region);
+    if (named.size() == 1 && named.begin()->empty())
+        return std::nullopt;
+    const std::string source = PathText(request.source);
+    if (named.size() > 1)
+        return TrArgs("{1} holds the calendars of more than one region, or a region's and the federal one; "
+                      "import each from a file of its own",
+                      {source});
+    prepared.fileRegion = CanonicalRegionCode(*named.begin());
+    if (!prepared.fileRegion)
+        return TrArgs("{1} names the region \"{2}\", which is no region's code",
+                      {source, MessageText(*named.begin())});
+    const std::string& code = *prepared.fileRegion;
+    if (!request.region)
+        return TrArgs(
+            "{1} is the calendar of region {2}, not the federal one; give --region {2} to import it "
+            "into the region's own file",
+            {source, code});
+    if (CanonicalRegionCode(*request.region) != code)
+        return TrArgs("{1} is the calendar of region {2}, not of {3}; give --region {2}",
+                      {source, code, *request.region});
+    return std::nullopt;
+}
+
+// A region's file holds only what differs from the federal calendar: its lines whose records the federal
+// data holds too (a regional export repeats them) are left out.
+std::optional<std::string> KeepRegionsOwnLines(PreparedImport& prepared,
+                                               const LookupEnvironment& environment) {
+    const LayeredHolidays federal = prepared.request.federal ? LoadGivenHolidays(*prepared.request.federal)
+                                                             : LoadLayeredHolidays(environment);
+    if (federal.status.state == HolidayFileState::Unreadable)
+        return TrArgs("the federal holiday file {1} cannot be read ({2}), and a region's file holds only the "
+                      "days that differ from it",
+                      {PathText(federal.status.path), DescribeProblem(federal.status)});
+    std::set<std::uint64_t> keys;
+    for (const HolidayRecord& record : federal.records)
+        keys.insert(HolidayKey(record.year, record.month, record.day, record.kind));
+    for (HolidaySection& section : prepared.candidates) {
+        std::erase_if(section.lines, [&keys](const std::string& line) {
+            const ParsedHolidayLine parsed = ParseHolidayLine(line);
+            return keys.contains(HolidayKey(parsed.year, parsed.month, parsed.day, parsed.kind));
+        });
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::filesystem::path UserHolidayFile(const LookupEnvironment& environment,
@@ -174,6 +242,10 @@ PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironme
     }
     prepared.calendar = std::move(read.calendar);
     prepared.inconsistent = std::move(read.inconsistent);
+    if (auto problem = JudgeFileRegion(prepared)) {
+        prepared.error = std::move(*problem);
+        return prepared;
+    }
     const SectionSource source{request.source.filename().string(), prepared.calendar.format};
     for (const ProductionYear& year : prepared.calendar.years) {
         if (!request.years.empty() &&
@@ -185,6 +257,12 @@ PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironme
             return prepared;
         }
         prepared.candidates.push_back(std::move(section));
+    }
+    if (request.region) {
+        if (auto problem = KeepRegionsOwnLines(prepared, environment)) {
+            prepared.error = std::move(*problem);
+            return prepared;
+        }
     }
 
     prepared.target = request.into ? *request.into : UserHolidayFile(environment, request.region);

@@ -6,7 +6,9 @@
 #include "data/HolidayLine.h"
 #include "data/MessageText.h"
 #include "data/Placeholders.h"
+#include "data/TextDecoding.h"
 #include "data/Translate.h"
+#include "data/YearSource.h"
 
 #include <unordered_map>
 
@@ -224,6 +226,21 @@ std::optional<ImportProblem> GenerateHolidaySection(const ProductionYear& year, 
         section.lines.push_back(std::move(line));
     }
     return std::nullopt;
+}
+
+bool IsImportSourceLine(std::string_view line) {
+    const std::optional<YearSource> source = ParseYearSourceLine(line);
+    if (!source)
+        return false;
+    for (const Wording* words : {&RUSSIAN, &ENGLISH}) {
+        // The header's words between "{1}: " and "{2}".
+        const std::string_view header = words->header;
+        const std::size_t from = header.find(": ") + 2;
+        const std::u16string lead = DecodeUtf8(header.substr(from, header.find("{2}") - from));
+        if (source->text.starts_with(lead))
+            return true;
+    }
+    return false;
 }
 
 const char* ProductionFormatName(ProductionFormat format) {

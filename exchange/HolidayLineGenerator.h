@@ -33,4 +33,8 @@ GenerateHolidaySection(const ProductionYear& year, const SectionSource& source, 
 
 inline constexpr std::size_t MAX_DESCRIPTION = 200;
 
+// True when `line` is a year's source line as GenerateHolidaySection writes it in either language, one an
+// import may replace; a line naming the legal act is not.
+[[nodiscard]] bool IsImportSourceLine(std::string_view line);
+
 [[nodiscard]] const char* ProductionFormatName(ProductionFormat format);

@@ -20,9 +20,10 @@
 //
 // Every year of the file is considered, or only those asked for. A year the target already has dated
 // records of is skipped unless `replace`; a year whose stated totals disagree with its day lists is skipped
-// unless `trustDays`. A year asked for by name that cannot be imported (not in the file, or skipped for
-// either reason) refuses the whole import; so does a year the holiday file cannot hold. At least one year
-// must be imported.
+// unless `trustDays`. A file that names a region goes only into that region's file; into a region's file go
+// only the lines whose records the federal calendar does not hold. A year asked for by name that cannot be
+// imported (not in the file, or skipped for either reason) refuses the whole import; so does a year the
+// holiday file cannot hold. At least one year must be imported.
 
 struct ImportRequest {
     std::filesystem::path source;
@@ -32,13 +33,16 @@ struct ImportRequest {
     bool trustDays = false; // take the day lists of a year whose totals disagree with them
     std::chrono::milliseconds lockWait = FileLock::DEFAULT_WAIT;
     std::optional<std::string> region; // a region's code: its own file, regions/CODE.txt, is the target
+    // The federal calendar a region's days are compared with: none, the look-up's.
+    std::optional<std::filesystem::path> federal;
 };
 
 enum class YearVerdict : std::uint8_t {
-    Imported,     // its lines are written (instead of the target's, with replace)
-    AlreadyThere, // the target has dated records of it
-    Inconsistent, // its totals disagree with its day lists
-    NotInFile,    // asked for, but the file has no such year
+    Imported,      // its lines are written (instead of the target's, with replace)
+    AlreadyThere,  // the target has dated records of it
+    Inconsistent,  // its totals disagree with its day lists
+    NotInFile,     // asked for, but the file has no such year
+    SameAsFederal, // a region's year whose days are all the federal calendar's: nothing of its own
 };
 
 struct YearOutcome {
@@ -54,6 +58,9 @@ struct PreparedImport {
     std::string error; // set: nothing may be written; "FILE:LINE: problem" or a sentence
     ImportRequest request;
     ProductionCalendar calendar;
+    // The region the file says it is the calendar of (its code canonical); none for a federal one. Set
+    // also when the import is refused for it, so the window can offer that region's file.
+    std::optional<std::string> fileRegion;
     std::vector<HolidaySection> candidates; // every year considered, as lines
     std::map<int, ImportProblem> inconsistent;
     std::vector<YearOutcome> outcomes;    // one per year considered or asked for, by year

@@ -143,6 +143,7 @@ private:
         year.language = Attribute("lang").value_or("ru");
         year.country = Attribute("country").value_or("ru");
         year.formed = Attribute("date").value_or("");
+        year.region = Attribute("region").value_or("");
         return std::nullopt;
     }
 

@@ -2,7 +2,9 @@
 
 #include "data/CalendarDoc.h"
 #include "data/HolidayMatch.h"
+#include "data/MessageText.h"
 #include "data/MovedDayOff.h"
+#include "data/TextDecoding.h"
 #include "page/DayWording.h"
 
 #include <algorithm>
@@ -78,6 +80,17 @@ LegendContent MakeLegendContent(const CCalendarDoc& doc) {
     content.entries = LegendEntries(doc.Days(), doc.Holidays(), doc.Year());
     if (const std::u16string* source = doc.YearSourceOf(doc.Year()))
         content.source = u"Источник: " + *source;
+    // With the shipped calendar read beneath the user's file, the line says which of the two the year is
+    // from.
+    const HolidayProvenance& provenance = doc.Provenance();
+    const auto file = provenance.yearFiles.find(doc.Year());
+    if (provenance.shipped && file != provenance.yearFiles.end()) {
+        const std::u16string where = file->second == provenance.shipped->path
+                                         ? u"календарь программы"
+                                         : u"файл " + DecodeUtf8(PathText(file->second));
+        content.source =
+            content.source.empty() ? u"Источник: " + where : content.source + u" (" + where + u")";
+    }
     return content;
 }
 

@@ -215,6 +215,7 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
     if (!m_pDoc)
         return;
     m_pDoc->SetRegion(code);
+    FollowHolidayFile();
     update();
 }
 
@@ -376,14 +377,23 @@ void CCalendarDlg::LoadCalendar() {
 void CCalendarDlg::ImportFile(const std::filesystem::path& file) {
     QString loaded;
     if (ImportDroppedFile(file, *m_pDoc, MessageBoxPrompts(this), &loaded)) {
+        // A file that names a region shows that region's calendar.
+        m_regionChooser.Show(m_pDoc->Region() ? std::optional(m_pDoc->Region()->code) : std::nullopt);
         FollowHolidayFile();
         Flash(loaded.toStdU16String(), LOADED_NOTE_MS);
     }
 }
 
 void CCalendarDlg::FollowHolidayFile() {
-    if (m_pDoc)
-        m_holidayWatcher.Watch(m_pDoc->HolidayStatus().path);
+    if (!m_pDoc)
+        return;
+    // Every file the data rests on, of each layer, the region's too, and those that would come first if made.
+    std::vector<std::filesystem::path> files = m_pDoc->Provenance().watched;
+    if (m_pDoc->Region()) {
+        const auto& region = m_pDoc->Region()->provenance.watched;
+        files.insert(files.end(), region.begin(), region.end());
+    }
+    m_holidayWatcher.Watch(files);
 }
 
 void CCalendarDlg::OnHolidayFileChanged() {

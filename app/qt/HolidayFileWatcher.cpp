@@ -44,33 +44,46 @@ HolidayFileWatcher::Stamp HolidayFileWatcher::StampOf(const std::filesystem::pat
     return stamp;
 }
 
-void HolidayFileWatcher::Watch(const std::filesystem::path& file) {
+void HolidayFileWatcher::Watch(const std::vector<std::filesystem::path>& files) {
     m_settle.stop();
     if (const QStringList watched = m_watcher.files() + m_watcher.directories(); !watched.isEmpty())
         m_watcher.removePaths(watched);
-    m_file = file;
-    if (m_file.empty())
-        return;
-    m_stamp = StampOf(m_file);
+    m_files.clear();
+    for (const std::filesystem::path& file : files) {
+        if (!file.empty())
+            m_files.push_back(file);
+    }
+    m_stamps.clear();
+    for (const std::filesystem::path& file : m_files)
+        m_stamps.push_back(StampOf(file));
     AddPaths();
 }
 
 void HolidayFileWatcher::AddPaths() {
-    // A watch ends with the file it was on (removed, or replaced by a rename); the folder's goes on.
+    // A watch ends with the file it was on (removed, or replaced by a rename); the folder's goes on. A
+    // folder that is not there yet is watched for in the nearest one that is.
     std::error_code error;
-    const QString file = PathText(m_file);
-    if (std::filesystem::exists(m_file, error) && !m_watcher.files().contains(file))
-        m_watcher.addPath(file);
-    const QString folder = PathText(FolderOf(m_file));
-    if (std::filesystem::is_directory(FolderOf(m_file), error) && !m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
+    for (const std::filesystem::path& file : m_files) {
+        const QString name = PathText(file);
+        if (std::filesystem::exists(file, error) && !m_watcher.files().contains(name))
+            m_watcher.addPath(name);
+        std::filesystem::path folder = FolderOf(file);
+        while (!std::filesystem::is_directory(folder, error) && folder.has_parent_path() &&
+               folder.parent_path() != folder)
+            folder = folder.parent_path();
+        const QString folderName = PathText(folder);
+        if (std::filesystem::is_directory(folder, error) && !m_watcher.directories().contains(folderName))
+            m_watcher.addPath(folderName);
+    }
 }
 
 void HolidayFileWatcher::Settled() {
     AddPaths();
-    const Stamp now = StampOf(m_file);
-    if (now == m_stamp)
+    std::vector<Stamp> now;
+    for (const std::filesystem::path& file : m_files)
+        now.push_back(StampOf(file));
+    if (now == m_stamps)
         return;
-    m_stamp = now;
+    m_stamps = std::move(now);
     m_changed();
 }

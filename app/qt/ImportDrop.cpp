@@ -2,9 +2,12 @@
 
 #include "app/FormatsLoader.h"
 #include "data/CalendarDoc.h"
+#include "data/RegionFiles.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
@@ -101,6 +104,9 @@ QString ChangesText(const PreparedImport& prepared) {
     for (const YearOutcome& outcome : prepared.outcomes) {
         if (outcome.verdict == YearVerdict::AlreadyThere)
             text += QStringLiteral("%1 год пропущен: он уже есть в файле.\n").arg(outcome.year);
+        else if (outcome.verdict == YearVerdict::SameAsFederal)
+            text += QStringLiteral("%1 год пропущен: все его дни — как в федеральном календаре.\n")
+                        .arg(outcome.year);
         else if (outcome.verdict == YearVerdict::Inconsistent)
             text += QStringLiteral("%1 год пропущен: итоги строки расходятся со списками дней (%2).\n")
                         .arg(outcome.year)
@@ -117,6 +123,40 @@ QString LinesText(const PreparedImport& prepared) {
             text += QString::fromStdString(line) + QLatin1Char('\n');
     }
     return text;
+}
+
+// The region's name as its file gives it, else its code: «Республика Татарстан».
+QString RegionTitle(const std::string& code, const CCalendarDoc& doc, const LookupEnvironment& environment) {
+    std::string name;
+    if (doc.Region() && doc.Region()->code == code)
+        name = doc.Region()->names.name;
+    else if (const auto file = FindRegionFile(environment, code))
+        name = ReadRegionNames(file->path).name;
+    return QStringLiteral("«%1»").arg(QString::fromStdString(name.empty() ? code : name));
+}
+
+// Which calendar a federal file goes into while a region is chosen: none when the user cancels.
+std::optional<std::optional<std::string>> ChooseCalendar(const std::filesystem::path& file,
+                                                         const PreparedImport& prepared,
+                                                         const CCalendarDoc& doc, const QString& region,
+                                                         const ImportPrompts& prompts) {
+    QStringList years;
+    for (const ProductionYear& year : prepared.calendar.years)
+        years << QString::number(year.year);
+    const QString text =
+        QStringLiteral("В какой календарь загрузить производственный календарь (%1) из файла %2?\n\n"
+                       "Федеральный календарь — общий для всех регионов. В календарь региона %3 "
+                       "попадут только дни, которыми он отличается от федерального; федеральный "
+                       "календарь не изменится.")
+            .arg(years.join(QStringLiteral(", ")), FromPath(file.filename()), region);
+    const int choice =
+        prompts.choose(text, {QStringLiteral("Федеральный"), QStringLiteral("Региона %1").arg(region),
+                              QStringLiteral("Отмена")});
+    if (choice == 0)
+        return std::optional<std::string>();
+    if (choice == 1)
+        return std::optional<std::string>(doc.Region()->code);
+    return std::nullopt;
 }
 
 // Tells the user why, and says nothing was imported.
@@ -136,14 +176,26 @@ std::optional<std::filesystem::path> DroppedFile(const QMimeData* mime) {
 
 ImportPrompts MessageBoxPrompts(QWidget* parent) {
     const QString title = QStringLiteral("Импорт производственного календаря");
-    return {[parent, title](const QString& text, const QString& details) {
-                QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                                parent);
-                box.setDefaultButton(QMessageBox::Yes);
-                box.setDetailedText(details);
-                return box.exec() == QMessageBox::Yes;
-            },
-            [parent, title](const QString& text) { QMessageBox::warning(parent, title, text); }};
+    return {
+        [parent, title](const QString& text, const QString& details) {
+            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setDetailedText(details);
+            return box.exec() == QMessageBox::Yes;
+        },
+        [parent, title](const QString& text) { QMessageBox::warning(parent, title, text); },
+        [parent, title](const QString& text, const QStringList& options) {
+            QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+            std::vector<QAbstractButton*> buttons;
+            for (qsizetype i = 0; i < options.size(); ++i)
+                buttons.push_back(box.addButton(
+                    options[i], i + 1 == options.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+            box.exec();
+            const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+            return chosen == buttons.end() ? static_cast<int>(options.size()) - 1
+                                           : static_cast<int>(chosen - buttons.begin());
+        }};
 }
 
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
@@ -157,11 +209,29 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
         return NotImported(prompts, formats.error);
     ImportRequest request;
     request.source = file;
-    // A file named on the command line is the one to change; otherwise the user's own file.
-    if (doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine)
-        request.into = doc.HolidaySource()->path;
+    // A file named on the command line is the one to change, and the federal calendar a region's days are
+    // compared with; otherwise the user's own files.
+    const bool given = doc.HolidaySource() && doc.HolidaySource()->source == HolidayFileSource::CommandLine;
+    if (given)
+        request.into = request.federal = doc.HolidaySource()->path;
     const LookupEnvironment environment = LookupEnvironment::FromProcess();
     PreparedImport prepared = formats.module->prepareImport({request, environment});
+
+    // Whose calendar receives the file: the region it names, never the federal one; a federal file goes
+    // where the user says while a region is chosen.
+    std::optional<std::string> region = prepared.fileRegion;
+    if (!region && doc.Region() && !prepared.calendar.years.empty()) {
+        const auto chosen =
+            ChooseCalendar(file, prepared, doc, RegionTitle(doc.Region()->code, doc, environment), prompts);
+        if (!chosen)
+            return false;
+        region = *chosen;
+    }
+    if (region) {
+        request.region = region;
+        request.into.reset();
+        prepared = formats.module->prepareImport({request, environment});
+    }
     // Nothing to import but years the file already has: the question becomes whether to replace them.
     const bool replacing =
         !prepared.Ok() && prepared.sections.empty() && !prepared.YearsWith(YearVerdict::AlreadyThere).empty();
@@ -171,17 +241,36 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
     }
     if (!prepared.Ok())
         return NotImported(prompts, prepared.error);
-    const QString question =
+    const QString calendar =
+        region ? QStringLiteral("календарь региона %1").arg(RegionTitle(*region, doc, environment))
+               : QStringLiteral("федеральный календарь");
+    QString question =
         replacing
-            ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3?\n\n")
-                  .arg(FromPath(prepared.target), YearsText(prepared), FromPath(file.filename()))
-            : QStringLiteral("Импортировать производственный календарь (%1) из файла %2?\n\n")
-                  .arg(YearsText(prepared), FromPath(file.filename()));
+            ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3 (%4)?\n\n")
+                  .arg(FromPath(prepared.target), YearsText(prepared), FromPath(file.filename()), calendar)
+            : QStringLiteral("Импортировать производственный календарь (%1) из файла %2 в %3?\n\n")
+                  .arg(YearsText(prepared), FromPath(file.filename()), calendar);
+    if (region)
+        question += QStringLiteral("В календарь региона попадут только дни, которыми он отличается от "
+                                   "федерального; федеральный календарь не изменится.\n");
     if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
         return false;
     if (const auto problem = formats.module->applyImport({prepared, environment}))
         return NotImported(prompts, *problem);
-    doc.ReloadHolidays(prepared.target, prepared.sections.front().year);
+    const int year = prepared.sections.front().year;
+    if (region) {
+        // The region's calendar is shown, the one the user chose or the one the file names.
+        if (doc.Region() && doc.Region()->code == *region)
+            doc.Reload();
+        else
+            doc.SetRegion(region);
+        doc.SetYear(year);
+    } else if (given) {
+        doc.ReloadHolidays(prepared.target, year);
+    } else {
+        doc.Reload();
+        doc.SetYear(year);
+    }
     if (loaded != nullptr)
         *loaded = LoadedText(prepared);
     return true;
@@ -199,5 +288,8 @@ QString LoadedText(const PreparedImport& prepared) {
                                                             : QStringLiteral("строк");
         parts << QStringLiteral("Загружен %1 год: %2 %3").arg(section.year).arg(count).arg(noun);
     }
-    return parts.join(QStringLiteral("; "));
+    const QString text = parts.join(QStringLiteral("; "));
+    return prepared.request.region ? text + QStringLiteral(" в календарь региона %1")
+                                                .arg(QString::fromStdString(*prepared.request.region))
+                                   : text;
 }

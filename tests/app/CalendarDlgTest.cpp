@@ -4,6 +4,7 @@
 #include "data/CalendarDoc.h"
 #include "data/DocumentObserver.h"
 #include "data/HolidayDataWarning.h"
+#include "support/IsolatedLookup.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
@@ -194,6 +195,34 @@ TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
     EXPECT_EQ(doc.Days().Classify(march2), DayKind::Work);
     EXPECT_NE(HolidayDataWarning(doc).find("UTF-16"), std::string::npos);
     dialog.Document()->RemoveView(&counter);
+}
+
+// The window follows every file the data rests on: the user's file that an import makes in a folder not
+// there yet (read above the shipped one), and the region's file of the user's.
+TEST(CalendarDlgHolidayFile, FollowsTheRegionsFileAndAFileThatAppears) {
+    const TempDir dir;
+    dir.Write("system/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n-01.01.2015 shipped\n");
+    dir.Write("system/Tarvelo/regions/RU-TA.txt", "# Республика Татарстан\n-30.08.2015 shipped\n");
+    DocumentSetup setup;
+    setup.lookup = IsolatedLookup(dir);
+    setup.currentYear = 2015;
+    setup.region = "RU-TA";
+    CCalendarDlg dialog{std::make_unique<CCalendarDoc>(setup)};
+    dialog.setGeometry(100, 100, 1200, 800);
+    dialog.OnInitDialog();
+    dialog.show();
+    const CCalendarDoc& doc = *dialog.Document();
+    ASSERT_TRUE(RunEventsUntil([&] { return !dialog.windowIcon().isNull(); }, 2000)); // after the first frame
+    const CivilDate march2{2015, 3, 2};
+    const CivilDate march3{2015, 3, 3};
+    ASSERT_EQ(doc.Days().Classify(march2), DayKind::Work);
+
+    dir.Write("data/Tarvelo/holidays.txt", "-02.03.2015 mine\n");
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march2) == DayKind::DayOff; }, 2000));
+    EXPECT_EQ(doc.Days().Classify({2015, 1, 1}), DayKind::Work); // the user's 2015 hides the shipped one
+
+    dir.Write("data/Tarvelo/regions/RU-TA.txt", "# Татарстан\n-03.03.2015 mine\n");
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march3) == DayKind::DayOff; }, 2000));
 }
 
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {

@@ -29,6 +29,12 @@ std::string ReadBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file names no region and none is chosen: nothing to choose.
+int NoChoice(const QString& text, const QStringList&) {
+    ADD_FAILURE() << text.toStdString();
+    return 2;
+}
+
 std::unique_ptr<CCalendarDoc> DocOn(const fs::path& file) {
     DocumentSetup setup;
     setup.holidayFile = file;
@@ -48,7 +54,7 @@ TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
                                details = more;
                                return false;
                            },
-                           [](const QString&) { ADD_FAILURE() << "nothing to tell"; }};
+                           [](const QString&) { ADD_FAILURE() << "nothing to tell"; }, NoChoice};
     EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, no));
     EXPECT_EQ(ReadBytes(target), MINE);
     EXPECT_TRUE(asked.contains(QStringLiteral("2027 год будет добавлен: строк с датами — 13.")));
@@ -57,7 +63,7 @@ TEST(ImportDrop, AsksThenImportsAndShowsTheYear) {
     EXPECT_TRUE(details.contains(QStringLiteral("+20.02.2027 рабочий день по переносу")));
 
     const ImportPrompts yes{[](const QString&, const QString&) { return true; },
-                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
+                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }, NoChoice};
     QString loaded;
     EXPECT_TRUE(ImportDroppedFile(FIXTURE, *doc, yes, &loaded));
     EXPECT_EQ(loaded, QStringLiteral("Загружен 2027 год: 13 строк"));
@@ -98,7 +104,7 @@ TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
     const auto doc = DocOn(target);
     QString told;
     const ImportPrompts prompts{[](const QString&, const QString&) { return true; },
-                                [&told](const QString& text) { told = text; }};
+                                [&told](const QString& text) { told = text; }, NoChoice};
     EXPECT_FALSE(ImportDroppedFile(broken, *doc, prompts));
     EXPECT_TRUE(told.contains(QString::fromStdString(broken.string() + ":1: "))) << told.toStdString();
     EXPECT_EQ(ReadBytes(target), MINE);
@@ -117,7 +123,7 @@ TEST(ImportDrop, MultiYearFileSkipsWhatTheCommandLineSkips) {
                                 asked = text;
                                 return true;
                             },
-                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }};
+                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); }, NoChoice};
     EXPECT_TRUE(ImportDroppedFile(FIXTURE.parent_path() / "calendar-2027-2030.csv", *doc, yes));
     EXPECT_TRUE(asked.contains(QStringLiteral("2027 год пропущен"))) << asked.toStdString();
     EXPECT_TRUE(asked.contains(QStringLiteral("2028 год пропущен"))) << asked.toStdString();
@@ -125,6 +131,108 @@ TEST(ImportDrop, MultiYearFileSkipsWhatTheCommandLineSkips) {
     EXPECT_FALSE(doc->HasRecordsFor(2028));
     EXPECT_EQ(doc->Year(), 2029);
     EXPECT_EQ(ReadBytes(target).rfind(mine, 0), 0u);
+}
+
+// A variable of the process's environment for one test, the look-up's folders in particular.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const fs::path& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)) {
+        m_old = qgetenv(name);
+        qputenv(name, QByteArray::fromStdString(value.string()));
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+    ~ScopedEnv() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+const fs::path TATARSTAN = FIXTURE.parent_path() / "calendar-2027-ru-ta.xml";
+
+// A file that names its region goes into that region's calendar, never the federal one; the question says
+// so, and the window shows the region then.
+TEST(ImportDrop, ARegionsFileGoesIntoItsCalendarAndTheQuestionSaysSo) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    dir.Write("system/Tarvelo/regions/RU-TA.txt", "# Республика Татарстан\n");
+    const ScopedEnv data("XDG_DATA_HOME", dir.Path() / "data");
+    const ScopedEnv system("XDG_DATA_DIRS", dir.Path() / "system");
+    const auto doc = DocOn(target);
+    QString asked;
+    const ImportPrompts yes{[&asked](const QString& text, const QString&) {
+                                asked = text;
+                                return true;
+                            },
+                            [](const QString& text) { ADD_FAILURE() << text.toStdString(); },
+                            [](const QString&, const QStringList&) {
+                                ADD_FAILURE() << "the file names its calendar";
+                                return 2;
+                            }};
+    QString loaded;
+    ASSERT_TRUE(ImportDroppedFile(TATARSTAN, *doc, yes, &loaded));
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Импортировать производственный календарь (2027) из файла "
+                                                "calendar-2027-ru-ta.xml в календарь региона «Республика "
+                                                "Татарстан»?")))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("федеральный календарь не изменится")));
+    EXPECT_EQ(ReadBytes(target), MINE);
+    EXPECT_NE(ReadBytes(dir.Path() / "data/Tarvelo/regions/RU-TA.txt").find("\n-30.08.2027 День Республики"),
+              std::string::npos);
+    ASSERT_TRUE(doc->Region());
+    EXPECT_EQ(doc->Region()->code, "RU-TA");
+    EXPECT_EQ(doc->Year(), 2027);
+    EXPECT_EQ(doc->Days().Classify({2027, 8, 30}), DayKind::DayOff);
+    EXPECT_TRUE(loaded.endsWith(QStringLiteral(" в календарь региона RU-TA"))) << loaded.toStdString();
+}
+
+// With a region chosen, a federal file goes where the user says: the choice names both calendars, and
+// the question then names the one chosen.
+TEST(ImportDrop, WithARegionChosenTheUserChoosesTheCalendar) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    dir.Write("system/Tarvelo/regions/RU-TA.txt", "# Республика Татарстан\n");
+    const ScopedEnv data("XDG_DATA_HOME", dir.Path() / "data");
+    const ScopedEnv system("XDG_DATA_DIRS", dir.Path() / "system");
+    DocumentSetup setup;
+    setup.holidayFile = target;
+    setup.currentYear = 2026;
+    setup.region = "RU-TA";
+    CCalendarDoc doc(setup);
+    int answer = 2;
+    QString offered, asked;
+    QStringList options;
+    const ImportPrompts prompts{[&asked](const QString& text, const QString&) {
+                                    asked = text;
+                                    return true;
+                                },
+                                [](const QString& text) { ADD_FAILURE() << text.toStdString(); },
+                                [&](const QString& text, const QStringList& buttons) {
+                                    offered = text;
+                                    options = buttons;
+                                    return answer;
+                                }};
+    EXPECT_FALSE(ImportDroppedFile(FIXTURE, doc, prompts));
+    EXPECT_TRUE(offered.startsWith(QStringLiteral("В какой календарь загрузить"))) << offered.toStdString();
+    EXPECT_EQ(options,
+              (QStringList{QStringLiteral("Федеральный"), QStringLiteral("Региона «Республика Татарстан»"),
+                           QStringLiteral("Отмена")}));
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(ReadBytes(target), MINE);
+
+    answer = 0;
+    EXPECT_TRUE(ImportDroppedFile(FIXTURE, doc, prompts));
+    EXPECT_TRUE(asked.contains(QStringLiteral(" в федеральный календарь?"))) << asked.toStdString();
+    EXPECT_TRUE(doc.HasRecordsFor(2027));
+    EXPECT_FALSE(fs::exists(dir.Path() / "data"));
 }
 
 // Without the formats module the user is told why, and nothing is asked or written.
@@ -139,7 +247,7 @@ TEST(ImportDrop, UnloadableFormatsModuleIsToldAndChangesNothing) {
                                     ADD_FAILURE() << "nothing to ask";
                                     return true;
                                 },
-                                [&told](const QString& text) { told = text; }};
+                                [&told](const QString& text) { told = text; }, NoChoice};
     EXPECT_FALSE(ImportDroppedFile(FIXTURE, *doc, prompts, missing));
     EXPECT_EQ(told, QStringLiteral("Файл не импортирован:\n") + QString::fromStdString(missing.error));
     EXPECT_EQ(ReadBytes(target), MINE);

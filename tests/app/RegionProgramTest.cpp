@@ -170,8 +170,8 @@ std::string ReadAll(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// An import for a region writes the region's own file: a copy of the shipped one to start with, or a new file
-// whose first line names the code.
+// An import for a region writes the region's own file with only the years it brings, named as the shipped
+// file names the region (read beneath it), or a new file whose first line names the code.
 TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     const TempDir home;
     const std::string calendar =
@@ -182,7 +182,7 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string tatarstan = ReadAll(home.Path() / "data/Tarvelo/regions/RU-TA.txt");
     EXPECT_TRUE(tatarstan.starts_with("# Республика Татарстан\n")) << tatarstan.substr(0, 100);
-    EXPECT_NE(tatarstan.find("\n-27.05.2026 Курбан-байрам\n"), std::string::npos);
+    EXPECT_EQ(tatarstan.find(".2026 "), std::string::npos);
     EXPECT_NE(tatarstan.find(".2027 "), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "data/Tarvelo/holidays.txt"));
 

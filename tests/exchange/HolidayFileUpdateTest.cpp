@@ -30,6 +30,27 @@ TEST(HolidayFileUpdate, RefusesAYearWithDatedRecordsUnlessReplacing) {
                              "# 2027: new\n-01.01.2027 Новый год\n+13.11.2027 рабочий день\n");
 }
 
+// Replacing a year drops the source line an import wrote for it, in either language; the line naming the
+// legal act and other years' lines stay, and the new section's line comes below the act's.
+TEST(HolidayFileUpdate, ReplacingAYearReplacesTheImportsSourceLineOnly) {
+    const std::string act = "# 2027: Постановление Правительства РФ от 17.09.2026 № 1187\n";
+    const std::string other = "# 2026: imported from a.xml (XML), formed 2025.09.30\n-01.01.2026 keep\n";
+    const struct {
+        const char* name;
+        std::string oldSource;
+    } cases[] = {
+        {"Russian", "# 2027: импорт из old.xml (XML), дата формирования 2026.09.20\n"},
+        {"English", "#2027 : imported from old.csv (CSV), formed not stated\n"},
+    };
+    const HolidaySection imported = {
+        2027, "# 2027: импорт из new.xml (XML), дата формирования 2026.10.01", {"-01.01.2027 Новый год"}};
+    for (const auto& c : cases) {
+        const std::string existing = act + c.oldSource + "-01.01.2027 old\n" + other;
+        const HolidayFileUpdate update = PlanHolidayFileUpdate(existing, {imported}, true);
+        EXPECT_EQ(update.text, act + other + imported.header + "\n-01.01.2027 Новый год\n") << c.name;
+    }
+}
+
 TEST(HolidayFileUpdate, ReadsLinesAsTheProgramDoes) {
     // Old Mac line ends: each CR ends a line, so only the 2027 line goes.
     const std::string existing = "-01.01.2026 a\r-01.01.2027 b\r-02.01.2026 c\r";

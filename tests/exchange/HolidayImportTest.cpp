@@ -5,6 +5,7 @@
 #include "exchange/ProductionFile.h"
 #include "support/TempDir.h"
 
+#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -67,19 +68,49 @@ bool HasLine(const std::string& text, const std::string& line) {
     return text.find("\n" + line + "\n") != std::string::npos;
 }
 
-TEST(HolidayImport, CreatesTheUserFileFromTheShippedOne) {
+// The shipped file stays read beneath the user's new one, which holds only the years imported; a user's file
+// further down the look-up is copied, since the new one hides it.
+TEST(HolidayImport, ANewUsersFileHoldsTheImportedYearsOverTheShippedOnes) {
     const Home home;
-    const PreparedImport prepared = Prepare(home, "calendar-2027.xml");
+    PreparedImport prepared = Prepare(home, "calendar-2027.xml");
     ASSERT_TRUE(prepared.Ok()) << prepared.error;
     EXPECT_EQ(prepared.target, home.UserFile());
-    EXPECT_EQ(prepared.createdFrom, home.dir.Path() / "system" / "Tarvelo" / "holidays.txt");
+    EXPECT_FALSE(prepared.createdFrom);
     ASSERT_FALSE(Apply(home, prepared));
-
     const std::string written = ReadBytes(home.UserFile());
-    const std::string shipped = ShippedBefore2027();
-    EXPECT_EQ(written.substr(0, shipped.size()), shipped);
+    EXPECT_EQ(written.rfind("# 2027: ", 0), 0u) << written.substr(0, 80);
     EXPECT_TRUE(HasLine(written, "-31.12.2027 перенесённый выходной день (с 03.01)"));
     EXPECT_FALSE(fs::exists(home.UserFile().string() + ".bak")); // nothing was there before
+
+    fs::remove(home.UserFile());
+    const fs::path config =
+        home.dir.Write(".config/Tarvelo/holidays.txt", "SAT=1\nSUN=1\n-01.01.2026 mine\n");
+    prepared = Prepare(home, "calendar-2027.xml");
+    ASSERT_TRUE(prepared.Ok()) << prepared.error;
+    EXPECT_EQ(prepared.createdFrom, config);
+    EXPECT_EQ(prepared.previous, "SAT=1\nSUN=1\n-01.01.2026 mine\n");
+}
+
+// A region's file keeps only the lines the federal calendar lacks; a year with none is skipped.
+TEST(HolidayImport, ARegionsFileKeepsOnlyItsOwnDays) {
+    const Home home;
+    ASSERT_FALSE(Apply(home, Prepare(home, "calendar-2027.xml")));
+    ImportRequest request = Request(ExchangeFixture("calendar-2027.xml"));
+    request.region = "RU-TA";
+    const PreparedImport same = PrepareImport(request, home.environment);
+    ASSERT_EQ(same.outcomes.size(), 1u);
+    EXPECT_EQ(same.outcomes.front().verdict, YearVerdict::SameAsFederal);
+    EXPECT_FALSE(same.Ok());
+
+    request.source = ExchangeFixture("calendar-2027-ru-ta.xml");
+    const PreparedImport own = PrepareImport(request, home.environment);
+    ASSERT_TRUE(own.Ok()) << own.error;
+    EXPECT_EQ(own.fileRegion, "RU-TA");
+    ASSERT_EQ(own.sections.size(), 1u);
+    const std::vector<std::string>& lines = own.sections.front().lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "-30.08.2027 День Республики Татарстан"), lines.end());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("-01.01.2027"), std::string::npos) << line;
 }
 
 TEST(HolidayImport, RefusesAYearAlreadyThereAndLeavesTheFileAlone) {
