@@ -5,7 +5,7 @@
 std::unique_ptr<CCalendarDoc> MakeCalendarDoc(const CommandLine& commandLine) {
     DocumentSetup setup;
     setup.holidayFile = commandLine.holidays;
-    setup.region = commandLine.region;
+    setup.basis = {commandLine.region, commandLine.week};
     auto doc = std::make_unique<CCalendarDoc>(setup);
     if (commandLine.year && *commandLine.year != doc->Year())
         doc->SetYear(*commandLine.year);

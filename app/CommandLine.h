@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalendarBasis.h"
 #include "page/ExportOptions.h"
 #include "roster/AccountingPeriod.h"
 
@@ -31,6 +32,7 @@ struct CommandLine {
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     std::optional<std::string> region;             // --region CODE, in capitals
+    WeekType week = WeekType::Five;                // --week 5|6
     bool csv = false;
     bool problemsOnly = false; // --check --problems
     char csvSeparator = ',';   // --csv-sep

@@ -9,7 +9,7 @@
 #include "data/DateText.h"
 #include "data/MessageText.h"
 #include "data/PeriodNames.h"
-#include "data/PeriodNorms.h"
+#include "data/PeriodCount.h"
 #include "data/TextDecoding.h"
 #include "data/Translate.h"
 #include "exchange/DaysCsv.h"
@@ -164,16 +164,16 @@ NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekH
     NormsTable table{
         doc.Year(), RegionCode(doc), doc.Region() ? doc.Region()->names.name : std::string(), weekHours, {}};
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
-        const PeriodNorms norms = ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.Year(), row));
+        const PeriodCount count = doc.Calendar().Count(TotalsRowRange(doc.Year(), row));
         NormsRow out{row == ROW_YEAR ? ToUtf8(YearRowName(doc.Year()))
                                      : ToUtf8(TABLE_ROW_NAMES[static_cast<std::size_t>(row)]),
-                     norms.calendarDays,
-                     norms.workingDays,
-                     norms.daysOff,
-                     norms.shortDays,
+                     count.days.calendarDays,
+                     count.days.workingDays,
+                     count.days.daysOff,
+                     count.days.shortDays,
                      {}};
         for (const int hours : weekHours)
-            out.hoursTenths.push_back(static_cast<int>(HoursTenths(norms, hours)));
+            out.hoursTenths.push_back(static_cast<int>(NormTenths(count, hours)));
         table.rows.push_back(std::move(out));
     }
     return table;
@@ -245,7 +245,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const auto format = commandLine.daysFormat;
     const bool everyDay = format == CommandLine::DaysFormat::Csv || format == CommandLine::DaysFormat::Json;
     const DayRows rows =
-        MakeDayRows(doc->Days(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
+        MakeDayRows(doc->Calendar(), *period, everyDay ? DaySelection::All : DaySelection::Recorded);
     const std::string text = DaysText(commandLine, formats, *doc, rows, *period);
     // Every format has at least its frame; nothing means the writing library failed (out of memory).
     if (text.empty()) {
@@ -268,7 +268,7 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
     const NormsTable norms = MakeNormsTable(*doc, weeks.hours);
-    const DayRows days = MakeDayRows(doc->Days(), YearRange(doc->Year()));
+    const DayRows days = MakeDayRows(doc->Calendar(), YearRange(doc->Year()));
     const FormatsFileResult workbook = formats->normsXlsx({norms, days});
     if (!workbook.bytes) {
         err << "tarvelo: " << workbook.error << '\n';

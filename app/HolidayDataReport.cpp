@@ -37,6 +37,6 @@ bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
 }
 
 void ReportScheduleHours(const CCalendarDoc& doc, std::ostream& err) {
-    if (const std::string warning = ScheduleHoursWarning(doc.Days().Weekend()); !warning.empty())
+    if (const std::string warning = doc.Calendar().HoursWarning(); !warning.empty())
         err << "tarvelo: " << warning << '\n';
 }

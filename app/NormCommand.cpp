@@ -5,7 +5,7 @@
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
 #include "data/DateText.h"
-#include "data/PeriodNorms.h"
+#include "data/PeriodCount.h"
 #include "data/Translate.h"
 
 #include <algorithm>
@@ -27,19 +27,22 @@ bool Overlaps(const DateRange& a, const DateRange& b) {
     return a.from <= b.to && b.from <= a.to;
 }
 
-void PrintCsv(const NormRequest& request, const PeriodNorms& norms, std::ostream& out) {
+// The public holidays' column comes last, so that scripts reading the columns by place keep working.
+void PrintCsv(const NormRequest& request, const PeriodCount& count, std::ostream& out) {
+    const PeriodNorms& days = count.days;
     out << "from,to,calendar_days,working_days,days_off,short_days";
     for (const int hours : request.weekHours)
         out << ",hours" << hours;
-    out << '\n'
+    out << ",holidays\n"
         << IsoDateText(request.period.from) << ',' << IsoDateText(request.period.to) << ','
-        << norms.calendarDays << ',' << norms.workingDays << ',' << norms.daysOff << ',' << norms.shortDays;
+        << days.calendarDays << ',' << days.workingDays << ',' << days.daysOff << ',' << days.shortDays;
     for (const int hours : request.weekHours)
-        out << ',' << TenthsText(HoursTenths(norms, hours));
-    out << '\n';
+        out << ',' << TenthsText(NormTenths(count, hours));
+    out << ',' << count.publicHolidays << '\n';
 }
 
-void PrintText(const NormRequest& request, const PeriodNorms& norms, std::ostream& out) {
+void PrintText(const NormRequest& request, const PeriodCount& count, std::ostream& out) {
+    const PeriodNorms& norms = count.days;
     struct Line {
         std::string label;
         std::string value;
@@ -52,10 +55,13 @@ void PrintText(const NormRequest& request, const PeriodNorms& norms, std::ostrea
     lines.push_back({"Календарных дней", std::to_string(norms.calendarDays)});
     lines.push_back({"Рабочих дней", std::to_string(norms.workingDays)});
     lines.push_back({"Выходных и праздников", std::to_string(norms.daysOff)});
+    lines.push_back({"Праздничных дней", std::to_string(count.publicHolidays)});
     lines.push_back({"Сокращённых дней", std::to_string(norms.shortDays)});
+    // On the six-day week the days are its own, the hours the five-day week's norm.
+    const std::string basis = count.week == WeekType::Six ? " (норма по пятидневной неделе)" : "";
     for (const int hours : request.weekHours)
-        lines.push_back({"Рабочих часов при " + std::to_string(hours) + " час. раб. нед.",
-                         TenthsText(HoursTenths(norms, hours))});
+        lines.push_back({"Рабочих часов при " + std::to_string(hours) + " час. раб. нед." + basis,
+                         TenthsText(NormTenths(count, hours))});
     std::size_t labelWidth = 0;
     std::size_t numberWidth = 0;
     for (const Line& line : lines) {
@@ -88,11 +94,11 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
                           {commandLine.exceptions[i]})
                 << '\n';
     }
-    const PeriodNorms norms = ComputePeriodNorms(doc->Days(), request.period, request.exceptions);
+    const PeriodCount count = doc->Calendar().Count(request.period, request.exceptions);
     if (commandLine.csv)
-        PrintCsv(request, norms, out);
+        PrintCsv(request, count, out);
     else
-        PrintText(request, norms, out);
+        PrintText(request, count, out);
     out.flush();
     return 0;
 }

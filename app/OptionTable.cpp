@@ -18,6 +18,8 @@ constexpr CommandSet TAKES_YEAR = {Command::Table, Command::Window, Command::Pdf
 constexpr CommandSet TAKES_REGION = {Command::Table,  Command::Norm, Command::Days,   Command::Xlsx,
                                      Command::Pdf,    Command::Png,  Command::Window, Command::Import,
                                      Command::Roster, Command::Check};
+constexpr CommandSet TAKES_WEEK = {Command::Table, Command::Norm, Command::Days,  Command::Xlsx,
+                                   Command::Pdf,   Command::Png,  Command::Window};
 constexpr CommandSet READS_HOLIDAYS = {Command::Table, Command::Window, Command::Pdf,
                                        Command::Png,   Command::Days,   Command::Xlsx,
                                        Command::Check, Command::Norm,   Command::Roster};
@@ -338,6 +340,18 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--region CODE"),
      .help = TrNoop("add the calendar of region CODE (e.g. RU-TA, any case) to the federal one;\n"
                     "with --import, write into that region's own file; with --check, check it")},
+    {.name = "--week", .value = OptionValue::Text, .commands = TAKES_WEEK,
+     .misplaced = TrNoop("--week goes with --table, --norm, --days, --xlsx, --pdf, --png or the window"),
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         const std::optional<WeekType> week = WeekTypeOf(use.words.front());
+         if (!week)
+             return TrArgs("--week is 5 or 6 (days a week), not \"{1}\"", {MessageText(use.words.front())});
+         line.week = *week;
+         return std::string();
+     },
+     .synopsis = TrNoop("--week 5|6"),
+     .help = TrNoop("count the days of the five-day (default) or the six-day week; the hours\n"
+                    "stay the norm, which the law counts by the five-day week")},
     {.name = "--regions", .command = Command::Regions,
      .synopsis = TrNoop("--regions"), .help = TrNoop("list the regions with a calendar file: codes and names")},
     {.name = "--csv", .commands = {Command::Table, Command::Norm, Command::Roster},

@@ -5,7 +5,7 @@
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
 #include "data/PeriodNames.h"
-#include "data/PeriodNorms.h"
+#include "data/PeriodCount.h"
 #include "data/TextDecoding.h"
 #include "exchange/CsvField.h"
 
@@ -17,16 +17,16 @@
 namespace {
 
 // The row's counts and its hours for each week length, as printed.
-std::vector<std::string> RowValues(const PeriodNorms& norms, const std::vector<int>& weekHours) {
-    std::vector<std::string> values = {FormatCount(norms.calendarDays), FormatCount(norms.workingDays),
-                                       FormatCount(norms.daysOff)};
+std::vector<std::string> RowValues(const PeriodCount& count, const std::vector<int>& weekHours) {
+    std::vector<std::string> values = {FormatCount(count.days.calendarDays), FormatCount(count.days.workingDays),
+                                       FormatCount(count.days.daysOff)};
     for (const int hours : weekHours)
-        values.push_back(TenthsText(HoursTenths(norms, hours)));
+        values.push_back(TenthsText(NormTenths(count, hours)));
     return values;
 }
 
-PeriodNorms RowNorms(const CCalendarDoc& doc, std::size_t row) {
-    return ComputePeriodNorms(doc.Days(), TotalsRowRange(doc.Year(), static_cast<int>(row)));
+PeriodCount RowCount(const CCalendarDoc& doc, std::size_t row) {
+    return doc.Calendar().Count(TotalsRowRange(doc.Year(), static_cast<int>(row)));
 }
 
 void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::ostream& out,
@@ -39,13 +39,13 @@ void PrintCsv(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::o
         out << sep << "hours" << hours;
     out << '\n';
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
-        const PeriodNorms norms = RowNorms(doc, row);
-        out << PERIOD_IDS[row] << sep << FormatCount(norms.calendarDays) << sep
-            << FormatCount(norms.workingDays) << sep << FormatCount(norms.daysOff) << sep
-            << FormatCount(norms.shortDays);
+        const PeriodCount count = RowCount(doc, row);
+        out << PERIOD_IDS[row] << sep << FormatCount(count.days.calendarDays) << sep
+            << FormatCount(count.days.workingDays) << sep << FormatCount(count.days.daysOff) << sep
+            << FormatCount(count.days.shortDays);
         // A decimal comma among comma-separated values is quoted.
         for (const int hours : weekHours)
-            out << sep << CsvField(TenthsText(HoursTenths(norms, hours), decimal), sep);
+            out << sep << CsvField(TenthsText(NormTenths(count, hours), decimal), sep);
         out << '\n';
     }
 }
@@ -57,7 +57,7 @@ void PrintText(const CCalendarDoc& doc, const std::vector<int>& weekHours, std::
     std::array<std::vector<std::string>, TOTALS_ROW_COUNT> values;
     for (std::size_t row = 0; row < TOTALS_ROW_COUNT; ++row) {
         names[row] = row == ROW_YEAR ? ToUtf8(YearRowName(doc.Year())) : ToUtf8(TABLE_ROW_NAMES[row]);
-        values[row] = RowValues(RowNorms(doc, row), weekHours);
+        values[row] = RowValues(RowCount(doc, row), weekHours);
     }
     std::size_t nameWidth = 0;
     for (const std::string& name : names)

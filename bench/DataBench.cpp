@@ -1,5 +1,6 @@
 // Reading the holiday file and computing a year.
 #include "data/CalendarDoc.h"
+#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
 #include "data/PeriodNorms.h"
 
@@ -81,12 +82,12 @@ void PeriodNorms100YearsBench(benchmark::State& state) {
     const DateRange century{{1950, 1, 1}, {2049, 12, 31}};
     const DateRange exceptions[] = {{{2015, 7, 1}, {2015, 7, 28}}, {{2015, 7, 14}, {2016, 2, 1}}};
     for (auto _ : state) {
-        const DayClassifier days(doc.Holidays(), doc.Weekdays());
+        const WorkCalendar calendar(doc.Holidays(), doc.Weekdays(), std::nullopt, {});
         int yearsWithoutRecords = 0;
         for (int year = century.from.year; year <= century.to.year; ++year)
-            yearsWithoutRecords += days.HasRecordsFor(year) ? 0 : 1;
-        const PeriodNorms norms = ComputePeriodNorms(days, century, exceptions);
-        benchmark::DoNotOptimize(norms);
+            yearsWithoutRecords += calendar.HasFederalDataFor(year) ? 0 : 1;
+        const PeriodCount count = calendar.Count(century, exceptions);
+        benchmark::DoNotOptimize(count);
         benchmark::DoNotOptimize(yearsWithoutRecords);
     }
 }

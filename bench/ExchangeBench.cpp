@@ -1,5 +1,5 @@
 // The day exports over a century of holiday data.
-#include "data/DayClassifier.h"
+#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
 #include "exchange/DayRow.h"
 #include "exchange/DaysCsv.h"
@@ -39,10 +39,10 @@ struct Century {
         HolidayList list;
         WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
         ReadHolidays(CenturyOfRecords(), list, kinds);
-        days = DayClassifier(list, kinds);
+        days = WorkCalendar(list, kinds, std::nullopt, {});
         records = list.size();
     }
-    DayClassifier days;
+    WorkCalendar days;
     std::size_t records = 0;
     DateRange range{{FIRST_YEAR, 1, 1}, {FIRST_YEAR + YEARS - 1, 12, 31}};
 };

@@ -5,7 +5,6 @@
 #include "HolidayLayers.h"
 #include "LocalDate.h"
 #include "PeriodNorms.h"
-#include "StatutoryHolidays.h"
 #include "TextDecoding.h"
 #include "YearText.h"
 
@@ -18,8 +17,6 @@ namespace {
 constexpr int WeekendFlagOf(std::size_t sundayFirst) {
     return static_cast<int>((sundayFirst + 6) % 7);
 }
-
-constexpr CCalendarMonth::Weekend FIVE_DAY_WEEKEND{0, 0, 0, 0, 0, 1, 1};
 
 } // namespace
 
@@ -62,31 +59,31 @@ void CCalendarDoc::Load(const DocumentSetup& setup) {
     m_weekdayKind = data.weekdays;
     m_provenance = std::move(data.provenance);
 
-    // Without a file Saturday and Sunday are off; a file's weekday lines add to SetYear's.
-    const CCalendarMonth::Weekend weekend = m_source ? CCalendarMonth::Weekend{} : FIVE_DAY_WEEKEND;
-    for (CCalendarMonth& month : m_months)
-        month.SetWeekend(weekend);
-
     LoadRegion(setup);
-    if (m_region) {
-        const std::string& name = m_region->names.name;
-        m_days = DayClassifier(m_holidays, m_weekdayKind, m_region->records,
-                               DecodeUtf8(IsValidUtf8(name) ? name : std::string()));
-    } else {
-        m_days = DayClassifier(m_holidays, m_weekdayKind);
-    }
+    MakeCalendar();
 
     const YearRange offered = OfferedYears(m_holidays, setup.currentYear.value_or(CurrentCalendarYear()));
     m_minYear = offered.first;
     m_maxYear = offered.last;
 }
 
+void CCalendarDoc::MakeCalendar() {
+    if (!m_region) {
+        m_calendar = WorkCalendar(m_holidays, m_weekdayKind, std::nullopt, m_setup.basis);
+        return;
+    }
+    const std::string& name = m_region->names.name;
+    const std::u16string regionName = DecodeUtf8(IsValidUtf8(name) ? name : std::string());
+    m_calendar = WorkCalendar(m_holidays, m_weekdayKind, RegionalRecords{m_region->records, regionName},
+                              m_setup.basis);
+}
+
 void CCalendarDoc::LoadRegion(const DocumentSetup& setup) {
     m_region.reset();
-    if (!setup.region)
+    if (!setup.basis.region)
         return;
     RegionData region;
-    region.code = *setup.region;
+    region.code = *setup.basis.region;
     const std::filesystem::path relative = RegionFileRelativePath(region.code);
     // A region's file sets no weekly days off: those are the federal file's.
     LayeredHolidays data =
@@ -96,6 +93,7 @@ void CCalendarDoc::LoadRegion(const DocumentSetup& setup) {
     region.status = std::move(data.status);
     region.records = std::move(data.records);
     region.provenance = std::move(data.provenance);
+    region.sources = std::move(data.sources);
     // The names are the first file's; a file of the user's without them takes the shipped one's.
     if (region.status.state == HolidayFileState::Read) {
         region.names = ReadRegionNames(region.status.path);
@@ -123,14 +121,16 @@ void CCalendarDoc::Reload() {
 
 void CCalendarDoc::SetRegion(const std::optional<std::string>& code) {
     DocumentSetup setup = m_setup;
-    setup.region = code;
+    setup.basis.region = code;
     setup.regionFile.reset();
     Load(setup);
     SetYear(m_year);
 }
 
-bool CCalendarDoc::RegionHasRecordsFor(int year) const {
-    return m_days.HasRegionalRecordsFor(year);
+void CCalendarDoc::SetWeek(WeekType week) {
+    m_setup.basis.week = week;
+    MakeCalendar();
+    SetYear(m_year);
 }
 
 void CCalendarDoc::SetYear(int year) {
@@ -140,16 +140,19 @@ void CCalendarDoc::SetYear(int year) {
     for (int i = 0; i < 12; ++i)
         m_months[static_cast<std::size_t>(i)].SetMonth(i + 1, year);
 
-    for (std::size_t kind = 0; kind < m_weekdayKind.size(); ++kind) {
-        if (m_weekdayKind[kind] != 1)
-            continue;
-        for (CCalendarMonth& month : m_months)
-            month.AddRegularDayOff(WeekendFlagOf(kind));
+    // The week's regular days off: the holiday file's (Saturday and Sunday without one), or Sunday alone.
+    const WeekendDays& weekend = m_calendar.Days().Weekend();
+    for (CCalendarMonth& month : m_months) {
+        month.SetWeekend({});
+        for (std::size_t day = 0; day < weekend.size(); ++day) {
+            if (weekend[day])
+                month.AddRegularDayOff(WeekendFlagOf(day));
+        }
     }
 
     // The months paint what the day rule decided, federal and regional records already joined.
     const std::int32_t first = DayNumberOf({year, 1, 1}), last = DayNumberOf({year, 12, 31});
-    const auto marks = m_days.Marks();
+    const auto marks = m_calendar.Days().Marks();
     const auto from =
         std::lower_bound(marks.begin(), marks.end(), first,
                          [](const DayMark& mark, std::int32_t day) { return mark.dayNumber < day; });
@@ -169,7 +172,7 @@ void CCalendarDoc::SetYear(int year) {
     // Without the year's decree the public holidays are still sure: shown as awaited, counted as before.
     for (CCalendarMonth& month : m_months) {
         for (int day = 1; day <= month.DaysInMonth(); ++day) {
-            if (AwaitsDecree(m_days, {year, month.Month(), day}))
+            if (m_calendar.AwaitsDecree({year, month.Month(), day}))
                 month.AddAwaitedDay({static_cast<std::uint16_t>(year),
                                      static_cast<std::uint16_t>(month.Month()),
                                      static_cast<std::uint16_t>(day)});
@@ -178,7 +181,7 @@ void CCalendarDoc::SetYear(int year) {
 
     for (int row = 0; row < TOTALS_ROW_COUNT; ++row)
         m_totals[static_cast<std::size_t>(row)] =
-            ToCalendarTotals(ComputePeriodNorms(m_days, TotalsRowRange(year, row)));
+            ToCalendarTotals(m_calendar.Count(TotalsRowRange(year, row)));
 
     UpdateAllViews();
 }
@@ -202,8 +205,4 @@ void CCalendarDoc::UpdateAllViews() {
     const std::vector<DocumentObserver*> views = m_views;
     for (DocumentObserver* view : views)
         view->OnDocumentUpdate();
-}
-
-bool CCalendarDoc::HasRecordsFor(int year) const {
-    return m_days.HasRecordsFor(year);
 }

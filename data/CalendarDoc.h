@@ -1,14 +1,15 @@
 #pragma once
 
+#include "CalendarBasis.h"
 #include "CalendarMonth.h"
 #include "CalendarTotals.h"
-#include "DayClassifier.h"
 #include "DisplayMode.h"
 #include "HolidayFileLocator.h"
 #include "HolidayFileStatus.h"
 #include "HolidayLayers.h"
 #include "HolidayRecord.h"
 #include "RegionFiles.h"
+#include "WorkCalendar.h"
 #include "YearSource.h"
 
 #include <array>
@@ -27,9 +28,9 @@ struct DocumentSetup {
     std::optional<std::filesystem::path> holidayFile;
     std::optional<LookupEnvironment> lookup; // default: the process's environment
     std::optional<int> currentYear;          // default: the local clock
-    // A region's calendar added to the federal one: its canonical code, its file found by the look-up
-    // unless `regionFile` names it.
-    std::optional<std::string> region;
+    // Whose calendar and which week: a region's calendar added to the federal one (its file found by the
+    // look-up unless `regionFile` names it), the five- or six-day week.
+    CalendarBasis basis;
     std::optional<std::filesystem::path> regionFile;
 };
 
@@ -40,6 +41,7 @@ struct RegionData {
     HolidayFileStatus status; // NotFound when no file of the code exists
     HolidayList records;
     HolidayProvenance provenance; // which file each year comes from: the user's, the shipped one beneath
+    YearSourceList sources; // the `# YYYY:` lines naming each year's act
 };
 
 // The single owner of the calendar data: the holiday file's contents, the year range the user can
@@ -72,6 +74,8 @@ public:
     // Adds the region of canonical code `code` (none: the federal calendar alone), its file found by the
     // look-up, keeps the shown year and tells the views.
     void SetRegion(const std::optional<std::string>& code);
+    // Counts on the five- or six-day week from now on, keeps the shown year and tells the views.
+    void SetWeek(WeekType week);
 
     void AddView(DocumentObserver* view);
     void RemoveView(DocumentObserver* view);
@@ -84,17 +88,23 @@ public:
     [[nodiscard]] const HolidayProvenance& Provenance() const { return m_provenance; }
     // Whether the holiday file was found and read, and if not, why.
     [[nodiscard]] const HolidayFileStatus& HolidayStatus() const { return m_holidayStatus; }
-    // True when the holiday list holds a record dated in `year`.
-    [[nodiscard]] bool HasRecordsFor(int year) const;
+    // True when the federal holiday data holds a record dated in `year`; a region's never stands in.
+    [[nodiscard]] bool HasRecordsFor(int year) const { return m_calendar.HasFederalDataFor(year); }
     // The region whose records are added to the federal ones, none for the federal calendar alone.
     [[nodiscard]] const std::optional<RegionData>& Region() const { return m_region; }
     // True when the region's file holds a record of `year`; false without a region.
-    [[nodiscard]] bool RegionHasRecordsFor(int year) const;
-    // The kind of any date under the holiday data read, for periods beyond the shown year.
-    [[nodiscard]] const DayClassifier& Days() const { return m_days; }
+    [[nodiscard]] bool RegionHasRecordsFor(int year) const { return m_calendar.HasRegionalDataFor(year); }
+    // The one owner of every count: day kinds, public holidays and norms of any period, on the
+    // document's calendar basis.
+    [[nodiscard]] const WorkCalendar& Calendar() const { return m_calendar; }
     // The source the holiday file names for `year` in the comment heading its section; null without one.
     [[nodiscard]] const std::u16string* YearSourceOf(int year) const {
         return FindYearSource(m_yearSources, year);
+    }
+
+    // The same of the region's file; null without a region or a line for the year.
+    [[nodiscard]] const std::u16string* RegionYearSourceOf(int year) const {
+        return m_region ? FindYearSource(m_region->sources, year) : nullptr;
     }
 
     // The shown year and the years the user can choose from.
@@ -121,12 +131,13 @@ public:
 private:
     void Load(const DocumentSetup& setup);
     void LoadRegion(const DocumentSetup& setup);
+    void MakeCalendar();
 
     std::string m_title;
     DocumentSetup m_setup; // as last loaded, for Reload
     std::optional<HolidayFileCandidate> m_source;
     HolidayProvenance m_provenance;
-    DayClassifier m_days;
+    WorkCalendar m_calendar;
     YearSourceList m_yearSources;
     HolidayFileStatus m_holidayStatus;
     std::optional<RegionData> m_region;

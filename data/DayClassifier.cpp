@@ -75,7 +75,6 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
     for (const DayMark& own : region.m_marks) {
         for (; federal != m_marks.end() && federal->dayNumber < own.dayNumber; ++federal)
             marks.push_back(*federal);
-        m_regionalDays.push_back(own.dayNumber);
         if (federal == m_marks.end() || federal->dayNumber != own.dayNumber) {
             marks.push_back(own);
             continue;
@@ -91,10 +90,15 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
     marks.insert(marks.end(), federal, m_marks.end());
     m_marks = std::move(marks);
 
+    // A note that names the republic already ("День Конституции Республики Татарстан") is not told its
+    // name again: the name's last word in any case form is enough to see it.
     const std::u16string suffix = std::u16string(u" — ") + std::u16string(regionName);
-    for (const DatedNote& dated : region.m_notes)
+    const std::u16string_view lastWord = regionName.substr(regionName.rfind(u' ') + 1);
+    for (const DatedNote& dated : region.m_notes) {
+        const bool named = !lastWord.empty() && dated.note.text.find(lastWord) != std::u16string::npos;
         m_regionalNotes.push_back(
-            {dated.dayNumber, dated.sequence, {dated.note.kind, dated.note.text + suffix, true}});
+            {dated.dayNumber, dated.sequence, {dated.note.kind, named ? dated.note.text : dated.note.text + suffix, true}});
+    }
 }
 
 const DayMark* DayClassifier::MarkOf(std::int32_t dayNumber) const {
@@ -137,15 +141,4 @@ std::vector<DayNote> DayClassifier::Notes(const CivilDate& date) const {
     for (auto it = regional; it != m_regionalNotes.end() && it->dayNumber == dayNumber; ++it)
         notes.push_back(it->note);
     return notes;
-}
-
-bool DayClassifier::HasRecordsFor(int year) const {
-    const std::int32_t first = DayNumberOf({year, 1, 1});
-    const auto it = std::lower_bound(m_marks.begin(), m_marks.end(), first, ByDayNumber);
-    return it != m_marks.end() && it->dayNumber < DayNumberOf({year + 1, 1, 1});
-}
-
-bool DayClassifier::HasRegionalRecordsFor(int year) const {
-    const auto it = std::lower_bound(m_regionalDays.begin(), m_regionalDays.end(), DayNumberOf({year, 1, 1}));
-    return it != m_regionalDays.end() && *it < DayNumberOf({year + 1, 1, 1});
 }

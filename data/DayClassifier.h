@@ -52,11 +52,6 @@ public:
     // The records' descriptions of the date in the file's order; empty texts left out.
     [[nodiscard]] std::vector<DayNote> Notes(const CivilDate& date) const;
 
-    // True when a record of the holiday file matches a day of `year`.
-    [[nodiscard]] bool HasRecordsFor(int year) const;
-    // The same for the region's file; false without a region.
-    [[nodiscard]] bool HasRegionalRecordsFor(int year) const;
-
     // Marks sorted by day number, one per date.
     [[nodiscard]] std::span<const DayMark> Marks() const { return m_marks; }
     [[nodiscard]] const WeekendDays& Weekend() const { return m_weekend; }
@@ -80,5 +75,4 @@ private:
     std::vector<DayMark> m_marks;
     std::vector<DatedNote> m_notes;           // by date, then in the file's order
     std::vector<DatedNote> m_regionalNotes;   // the same of the region's file
-    std::vector<std::int32_t> m_regionalDays; // the dates the region's file marks, sorted
 };

@@ -1,38 +1,11 @@
 #include "PeriodNorms.h"
 
+#include "PeriodCount.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-struct DaySpan {
-    std::int32_t first = 0;
-    std::int32_t last = 0; // included
-};
-
-// `period` less the union of `exceptions`, as ascending disjoint spans of day numbers.
-std::vector<DaySpan> SpansToCount(const DateRange& period, std::span<const DateRange> exceptions) {
-    const DaySpan whole{DayNumberOf(period.from), DayNumberOf(period.to)};
-    std::vector<DaySpan> cut;
-    for (const DateRange& exception : exceptions) {
-        const DaySpan span{std::max(whole.first, DayNumberOf(exception.from)),
-                           std::min(whole.last, DayNumberOf(exception.to))};
-        if (span.first <= span.last)
-            cut.push_back(span);
-    }
-    std::sort(cut.begin(), cut.end(), [](const DaySpan& a, const DaySpan& b) { return a.first < b.first; });
-
-    std::vector<DaySpan> spans;
-    std::int32_t next = whole.first;
-    for (const DaySpan& span : cut) {
-        if (span.first > next)
-            spans.push_back({next, span.first - 1});
-        next = std::max(next, span.last + 1);
-    }
-    if (next <= whole.last)
-        spans.push_back({next, whole.last});
-    return spans;
-}
 
 void CountSpan(const DayClassifier& days, const DaySpan& span, PeriodNorms& norms) {
     const std::span<const DayMark> marks = days.Marks();
@@ -58,6 +31,29 @@ void CountSpan(const DayClassifier& days, const DaySpan& span, PeriodNorms& norm
 
 } // namespace
 
+std::vector<DaySpan> SpansToCount(const DateRange& period, std::span<const DateRange> exceptions) {
+    const DaySpan whole{DayNumberOf(period.from), DayNumberOf(period.to)};
+    std::vector<DaySpan> cut;
+    for (const DateRange& exception : exceptions) {
+        const DaySpan span{std::max(whole.first, DayNumberOf(exception.from)),
+                           std::min(whole.last, DayNumberOf(exception.to))};
+        if (span.first <= span.last)
+            cut.push_back(span);
+    }
+    std::sort(cut.begin(), cut.end(), [](const DaySpan& a, const DaySpan& b) { return a.first < b.first; });
+
+    std::vector<DaySpan> spans;
+    std::int32_t next = whole.first;
+    for (const DaySpan& span : cut) {
+        if (span.first > next)
+            spans.push_back({next, span.first - 1});
+        next = std::max(next, span.last + 1);
+    }
+    if (next <= whole.last)
+        spans.push_back({next, whole.last});
+    return spans;
+}
+
 std::string TenthsText(std::int64_t tenths, char separator) {
     const bool negative = tenths < 0;
     const std::uint64_t magnitude =
@@ -80,15 +76,7 @@ PeriodNorms ComputePeriodNorms(const DayClassifier& days, const DateRange& perio
 }
 
 CalendarTotals ToCalendarTotals(const PeriodNorms& norms) {
-    CalendarTotals totals;
-    totals.calendarDays = norms.calendarDays;
-    totals.workingDays = norms.workingDays;
-    totals.daysOff = norms.daysOff;
-    totals.shortDays = norms.shortDays;
-    totals.hours40 = static_cast<double>(HoursTenths(norms, 40)) / 10.0;
-    totals.hours36 = static_cast<double>(HoursTenths(norms, 36)) / 10.0;
-    totals.hours24 = static_cast<double>(HoursTenths(norms, 24)) / 10.0;
-    return totals;
+    return ToCalendarTotals(PeriodCount{norms, norms});
 }
 
 DateRange TotalsRowRange(int year, int row) {

@@ -1,7 +1,6 @@
 #include "PeriodSummary.h"
 
 #include "DateText.h"
-#include "StatutoryHolidays.h"
 #include "TextDecoding.h"
 
 #include <cstdio>
@@ -31,19 +30,21 @@ std::string HoursText(std::int64_t tenths) {
 
 } // namespace
 
-std::u16string PeriodSummary(const DateRange& range, const PeriodNorms& norms, HoursBasis basis) {
-    // The counts a vacation or a part month is reckoned from, each named; none that is zero but the
-    // calendar days.
-    std::string counts = std::to_string(norms.calendarDays) + " календ.";
-    if (const std::int32_t holidays = CountStatutoryHolidays(range); holidays > 0)
-        counts += ", " + std::to_string(holidays) + " праздн.";
-    if (norms.shortDays > 0)
-        counts += ", " + std::to_string(norms.shortDays) + " сокращ.";
+std::u16string PeriodSummary(const DateRange& range, const PeriodCount& count) {
+    // The counts a vacation or a part month is reckoned from, each named; the holidays even when none
+    // fall in it, so that a user can see there are none; the shortened days only when some are.
+    const PeriodNorms& days = count.days;
+    std::string counts = std::to_string(days.calendarDays) + " календ., " +
+                         std::to_string(count.publicHolidays) + " праздн.";
+    if (days.shortDays > 0)
+        counts += ", " + std::to_string(days.shortDays) + " сокращ.";
     std::string text =
-        RangeText(range) + ": " + std::to_string(norms.workingDays) + " раб. дн. (" + counts + ")";
+        RangeText(range) + ": " + std::to_string(days.workingDays) + " раб. дн. (" + counts + ")";
     for (const int week : {40, 36, 24})
-        text += " · " + std::to_string(week) + " ч: " + HoursText(HoursTenths(norms, week));
-    if (basis == HoursBasis::Schedule)
+        text += " · " + std::to_string(week) + " ч: " + HoursText(NormTenths(count, week));
+    if (count.basis == HoursBasis::Schedule)
         text += " · часы по графику, не норма";
+    else if (count.week == WeekType::Six)
+        text += " · часы — норма по пятидневной неделе";
     return DecodeUtf8(text);
 }

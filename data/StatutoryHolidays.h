@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CivilDate.h"
-#include "DayClassifier.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The non-working public holidays the Labour Code fixes by date (its article on public holidays), as in
 // force in each year from 2002 on. They are the same whatever the holiday file says: the file records
@@ -16,6 +16,5 @@
 // How many of them fall in `range`, both ends included.
 [[nodiscard]] std::int32_t CountStatutoryHolidays(const DateRange& range);
 
-// A public holiday of a year the holiday file holds no record of: sure to be a holiday, but what the
-// year's decree moves is not known yet, so the counts still take the day as its weekday.
-[[nodiscard]] bool AwaitsDecree(const DayClassifier& days, const CivilDate& date);
+// Its name in the Labour Code's words ("Международный женский день"); empty for any other date.
+[[nodiscard]] std::u16string_view StatutoryHolidayName(const CivilDate& date);

@@ -15,7 +15,11 @@ std::string ScheduleHoursWarning(const WeekendDays& weekend) {
     const auto daysOff = std::count(weekend.begin(), weekend.end(), true);
     const std::string week =
         daysOff == 1 ? Tr("Six-day week") : Tr("The weekly days off are not Saturday and Sunday");
-    return TrArgs("{1}: the hours shown are this schedule's, not the legal norm, which the law counts by "
-                  "the five-day week",
-                  {week});
+    const std::string warning = TrArgs("{1}: the hours shown are this schedule's, not the legal norm, which "
+                                       "the law counts by the five-day week",
+                                       {week});
+    // Sunday alone off is what the legal six-day calendar counts properly, holidays and transfers included.
+    if (daysOff == 1 && weekend[0])
+        return warning + "; " + Tr("for the legal six-day calendar use --week 6");
+    return warning;
 }

@@ -1,8 +1,7 @@
 #include "DayRow.h"
 
 #include "data/DateText.h"
-#include "data/DayClassifier.h"
-#include "data/PeriodNorms.h"
+#include "data/WorkCalendar.h"
 #include "data/TextDecoding.h"
 
 #include <algorithm>
@@ -27,7 +26,8 @@ std::string JoinedDescriptions(const DayRow& row) {
 
 namespace {
 
-DayRow MakeDayRow(const DayClassifier& days, std::int32_t number, bool recorded) {
+DayRow MakeDayRow(const WorkCalendar& calendar, std::int32_t number, bool recorded) {
+    const DayClassifier& days = calendar.Days();
     const CivilDate date = DateOfDayNumber(number);
     const int weekday = WeekdayOfDayNumber(number); // 1 = Sunday
     DayRow row;
@@ -39,10 +39,10 @@ DayRow MakeDayRow(const DayClassifier& days, std::int32_t number, bool recorded)
     row.weeklyDayOff = days.IsWeekend(weekday);
     row.working = IsWorkingDay(row.kind);
     row.shortDay = row.kind == DayKind::Short;
-    const PeriodNorms norms{1, row.working ? 1 : 0, row.working ? 0 : 1, row.shortDay ? 1 : 0};
-    row.hours40 = static_cast<int>(HoursTenths(norms, 40) / 10);
+    // The day's share of the norm: the hours the norm counts by, whatever the week.
+    row.hours40 = static_cast<int>(NormTenths(calendar.Count({date, date}), 40) / 10);
     if (recorded) {
-        for (const DayNote& note : days.Notes(date))
+        for (const DayNote& note : calendar.Notes(date))
             row.descriptions.push_back(ToUtf8(note.text));
     }
     return row;
@@ -50,23 +50,23 @@ DayRow MakeDayRow(const DayClassifier& days, std::int32_t number, bool recorded)
 
 } // namespace
 
-DayRows MakeDayRows(const DayClassifier& days, const DateRange& range, DaySelection selection) {
+DayRows MakeDayRows(const WorkCalendar& calendar, const DateRange& range, DaySelection selection) {
     DayRows rows;
     const std::int32_t first = DayNumberOf(range.from);
     const std::int32_t last = DayNumberOf(range.to);
     // Only dates with records have descriptions: walk the sorted marks beside the days.
-    const auto marks = days.Marks();
+    const auto marks = calendar.Days().Marks();
     auto mark = std::lower_bound(marks.begin(), marks.end(), first,
                                  [](const DayMark& m, std::int32_t number) { return m.dayNumber < number; });
     if (selection == DaySelection::Recorded) {
         for (; mark != marks.end() && mark->dayNumber <= last; ++mark)
-            rows.push_back(MakeDayRow(days, mark->dayNumber, true));
+            rows.push_back(MakeDayRow(calendar, mark->dayNumber, true));
         return rows;
     }
     rows.reserve(static_cast<std::size_t>(DaysIn(range)));
     for (std::int32_t number = first; number <= last; ++number) {
         const bool recorded = mark != marks.end() && mark->dayNumber == number;
-        rows.push_back(MakeDayRow(days, number, recorded));
+        rows.push_back(MakeDayRow(calendar, number, recorded));
         if (recorded)
             ++mark;
     }

@@ -16,21 +16,21 @@ struct DayRow {
     bool weeklyDayOff = false; // the weekday is a regular day off, whatever the records make of the date
     bool working = false;
     bool shortDay = false;
-    int hours40 = 0;                       // the day's hours at a 40-hour week: 8, 7 or 0
+    int hours40 = 0; // the day's norm hours at a 40-hour week: 8, 7 or 0, by the five-day week
     std::vector<std::string> descriptions; // UTF-8, as the holiday file gives them
 };
 
 using DayRows = std::vector<DayRow>;
 
-class DayClassifier;
+class WorkCalendar;
 
 enum class DaySelection {
     All,      // every day
     Recorded, // the dates the holiday file has records for: all the calendar and XML exports need
 };
 
-// The days of `range`, both ends included, as `days` classifies them.
-[[nodiscard]] DayRows MakeDayRows(const DayClassifier& days, const DateRange& range,
+// The days of `range`, both ends included, as `calendar` counts them.
+[[nodiscard]] DayRows MakeDayRows(const WorkCalendar& calendar, const DateRange& range,
                                   DaySelection selection = DaySelection::All);
 
 // True for the days the holiday file changes: days off on weekdays, worked weekend days, shortened days.

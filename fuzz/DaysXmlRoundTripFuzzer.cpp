@@ -4,6 +4,7 @@
 // again and each day off its cleaned title.
 #include "data/CalendarRules.h"
 #include "data/DayClassifier.h"
+#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
 #include "data/TextDecoding.h"
 #include "exchange/DaysXml.h"
@@ -66,9 +67,10 @@ void CheckImportedKinds(const ProductionYear& read, const DayClassifier& origina
     }
 }
 
-void CheckYear(const DayClassifier& days, int year, bool formatsWeek) {
+void CheckYear(const WorkCalendar& calendar, int year, bool formatsWeek) {
+    const DayClassifier& days = calendar.Days();
     const XmlCalendarSettings settings{year, "2026.01.01", ""};
-    const DayRows rows = MakeDayRows(days, {{year, 1, 1}, {year, 12, 31}}, DaySelection::Recorded);
+    const DayRows rows = MakeDayRows(calendar, {{year, 1, 1}, {year, 12, 31}}, DaySelection::Recorded);
     const std::string xml = DaysXml(rows, settings);
     Require(!xml.empty());
     const ImportResult result = ReadProductionXml(xml);
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HolidayList records;
     WeekdayKinds kinds = DEFAULT_WEEKDAY_KINDS;
     ReadHolidays(std::string_view(reinterpret_cast<const char*>(data), size), records, kinds);
-    const DayClassifier days(records, kinds);
+    const WorkCalendar days(records, kinds, std::nullopt, {});
     // The format knows only the week with Saturday and Sunday off.
     const bool formatsWeek = WeekendOf(kinds) == WeekendOf(DEFAULT_WEEKDAY_KINDS);
     std::set<int> years;

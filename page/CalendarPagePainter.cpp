@@ -73,8 +73,10 @@ void DrawTableBox(Graphics& graphics, const RectF& rect, const TableBox& box) {
 
 } // namespace
 
-std::u16string PrintTitle(int year, std::u16string_view region) {
+std::u16string PrintTitle(int year, std::u16string_view region, WeekType week) {
     std::u16string title = u"Производственный календарь на " + YearText16(year) + u" год";
+    if (week == WeekType::Six)
+        title += u" (шестидневная неделя)";
     if (!region.empty())
         title.append(u" — ").append(region);
     return title;
@@ -88,7 +90,7 @@ std::u16string RegionName(const CCalendarDoc& doc) {
 }
 
 std::u16string PrintTitle(const CCalendarDoc& doc) {
-    return PrintTitle(doc.Year(), RegionName(doc));
+    return PrintTitle(doc.Year(), RegionName(doc), doc.Calendar().Week());
 }
 
 std::u16string HolidayDataNote(const CCalendarDoc& doc) {
@@ -96,8 +98,7 @@ std::u16string HolidayDataNote(const CCalendarDoc& doc) {
 }
 
 std::u16string ScheduleHoursNote(const CCalendarDoc& doc) {
-    const std::string warning = ScheduleHoursWarning(doc.Days().Weekend());
-    return DecodeUtf8(warning);
+    return DecodeUtf8(doc.Calendar().HoursWarning());
 }
 
 std::u16string PaperNote(const CCalendarDoc& doc) {

@@ -63,7 +63,8 @@ private:
 };
 
 // "Производственный календарь на 2015 год", with " — Республика Татарстан" for a region.
-[[nodiscard]] std::u16string PrintTitle(int year, std::u16string_view region = {});
+[[nodiscard]] std::u16string PrintTitle(int year, std::u16string_view region = {},
+                                        WeekType week = WeekType::Five);
 // The title of the document's year and region.
 [[nodiscard]] std::u16string PrintTitle(const CCalendarDoc& doc);
 // The region's name for the page, empty without a region.

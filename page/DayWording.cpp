@@ -84,18 +84,19 @@ std::u16string MovedDayOffWords(const std::optional<DayOrigin>& origin, int year
     return text + u")";
 }
 
-std::optional<std::u16string> MovedDayOffNote(const DayClassifier& days, const CivilDate& date) {
-    for (DayNote& note : days.Notes(date)) {
+std::optional<std::u16string> MovedDayOffNote(const WorkCalendar& calendar, const CivilDate& date) {
+    for (DayNote& note : calendar.Notes(date)) {
         if (note.kind == HOLIDAY_DAYOFF && DescribesMovedDayOff(note.text))
             return std::move(note.text);
     }
     return std::nullopt;
 }
 
-std::vector<std::u16string> DayKindWords(const DayClassifier& days, const CivilDate& date) {
+std::vector<std::u16string> DayKindWords(const WorkCalendar& calendar, const CivilDate& date) {
+    const DayClassifier& days = calendar.Days();
     const DayKind kind = days.Classify(date);
     if (kind == DayKind::DayOff) {
-        if (const auto moved = MovedDayOffNote(days, date))
+        if (const auto moved = MovedDayOffNote(calendar, date))
             return {MovedDayOffWords(MovedDayOrigin(*moved), date.year, DateStyle::Numeric)};
     }
     // The shared title, cut into the kinds it names: "рабочий день по переносу", "сокращённый на 1 ч".

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/CivilDate.h"
-#include "data/DayClassifier.h"
+#include "data/WorkCalendar.h"
 #include "data/MovedDayOff.h"
 
 #include <array>
@@ -28,11 +28,12 @@ enum class DateStyle {
                                               DateStyle style);
 
 // The first description of a "-" record for the date that says the day off was moved; none otherwise.
-[[nodiscard]] std::optional<std::u16string> MovedDayOffNote(const DayClassifier& days, const CivilDate& date);
+[[nodiscard]] std::optional<std::u16string> MovedDayOffNote(const WorkCalendar& calendar,
+                                                            const CivilDate& date);
 
 // The date's kind in words (DayKindTitle's), as one or two parts: "рабочий день по переносу",
 // "сокращённый на 1 ч"; a day off moved from another day names where it came from instead.
-[[nodiscard]] std::vector<std::u16string> DayKindWords(const DayClassifier& days, const CivilDate& date);
+[[nodiscard]] std::vector<std::u16string> DayKindWords(const WorkCalendar& calendar, const CivilDate& date);
 
 // True when two texts hold the same words in any order, ignoring case, "ё", punctuation and leading zeros:
 // "выходной день, перенесённый с 04.01" and "перенесённый выходной день (с 4.01)".

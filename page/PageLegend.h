@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/DayClassifier.h"
-#include "data/HolidayRecord.h"
+#include "data/WorkCalendar.h"
 #include "page/MonthStyles.h"
 #include "page/PaperLegend.h"
 
@@ -46,12 +45,12 @@ struct LegendContent {
     std::u16string source; // "Источник: ..."; empty when the file names none for the year
 };
 
-// The list for `year` from the records in use, in date order: days off under one description that run
-// together (over days off between them) as one range; each moved day off with where it comes from; each
-// working day moved onto a day off. Records that change nothing and shortened days (marked on the months
-// themselves) are left out.
-[[nodiscard]] std::vector<LegendEntry> LegendEntries(const DayClassifier& days, const HolidayList& records,
-                                                     int year);
+// The list for `year` as `calendar` counts it, in date order: the public holidays (the Labour Code's,
+// those on a weekly day off too, and the region's), each name's days run together over days off, a
+// holiday on a day off with the day its day off moved to; each other moved day off with where it comes
+// from; other days off the records name; each working day moved onto a day off. Shortened days are marked
+// on the months themselves.
+[[nodiscard]] std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year);
 
 // The whole legend of the document's shown year. Its records are the document's: whatever data the
 // document counts with (a region's days too, once added to them) appears here as well.

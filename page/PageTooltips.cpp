@@ -67,11 +67,11 @@ std::u16string DayTooltip(const CCalendarDoc& doc, int monthIndex, int day) {
     std::u16string text =
         Concat({WeekdayName(WeekdayOf(date.year, date.month, day)), u", ", Number(day), u" ",
                 MONTHS_GENITIVE[static_cast<std::size_t>(monthIndex)], u" ", Number(month.Year()), u" г.\n"});
-    const std::vector<std::u16string> kind = DayKindWords(doc.Days(), date);
+    const std::vector<std::u16string> kind = DayKindWords(doc.Calendar(), date);
     for (std::size_t i = 0; i < kind.size(); ++i)
         text.append(Concat({i == 0 ? u"" : u", ", kind[i]}));
     // The file's descriptions, less those that only say again what the kind line says.
-    for (const DayNote& note : doc.Days().Notes(date)) {
+    for (const DayNote& note : doc.Calendar().Notes(date)) {
         const bool restated = std::any_of(
             kind.begin(), kind.end(), [&](const std::u16string& part) { return SameWords(part, note.text); });
         if (!restated)

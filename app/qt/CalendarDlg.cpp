@@ -7,7 +7,6 @@
 #include "data/CalendarDoc.h"
 #include "data/PeriodSummary.h"
 #include "data/TableCopy.h"
-#include "data/WorkWeek.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtGeometry.h"
 #include "graphics/qt/QtImageDecoder.h"
@@ -186,9 +185,7 @@ std::u16string CCalendarDlg::SelectionNote() const {
     if (!m_pDoc || view == nullptr || !view->Selection() || DisplayMode() != DISPLAY_CALENDAR)
         return {};
     const DateRange& range = *view->Selection();
-    const HoursBasis basis =
-        FollowsFiveDayWeek(m_pDoc->Days().Weekend()) ? HoursBasis::LegalNorm : HoursBasis::Schedule;
-    return PeriodSummary(range, ComputePeriodNorms(m_pDoc->Days(), range), basis);
+    return PeriodSummary(range, m_pDoc->Calendar().Count(range));
 }
 
 void CCalendarDlg::Flash(std::u16string text, int milliseconds) {

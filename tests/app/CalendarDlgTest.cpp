@@ -174,11 +174,11 @@ TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
     UpdateCounter counter;
     dialog.Document()->AddView(&counter);
     const CivilDate march2{2015, 3, 2};
-    ASSERT_EQ(doc.Days().Classify(march2), DayKind::Work);
+    ASSERT_EQ(doc.Calendar().Days().Classify(march2), DayKind::Work);
 
     const auto saved = dir.Write("holidays.txt.new", "SAT=1\nSUN=1\n-02.03.2015 x\n");
     std::filesystem::rename(saved, file);
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march2) == DayKind::DayOff; }, 1000));
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 1000));
     EXPECT_EQ(counter.updates, 1);
 
     dir.Write("notes.txt", "not the holiday file");
@@ -192,7 +192,7 @@ TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
     }
     EXPECT_TRUE(
         RunEventsUntil([&] { return doc.HolidayStatus().state == HolidayFileState::Unreadable; }, 1000));
-    EXPECT_EQ(doc.Days().Classify(march2), DayKind::Work);
+    EXPECT_EQ(doc.Calendar().Days().Classify(march2), DayKind::Work);
     EXPECT_NE(HolidayDataWarning(doc).find("UTF-16"), std::string::npos);
     dialog.Document()->RemoveView(&counter);
 }

@@ -162,7 +162,7 @@ TEST(DayRule, EveryPathAgreesOnHostileFiles) {
                 for (int day = 1; day <= DaysInMonth(year, month); ++day) {
                     const CivilDate date{year, month, day};
                     const DayLine& line = byDate.at(IsoText(date));
-                    EXPECT_EQ(line.kind, DayKindName(doc.Days().Classify(date))) << day;
+                    EXPECT_EQ(line.kind, DayKindName(doc.Calendar().Days().Classify(date))) << day;
                     const bool off = grid.IsDayOff(grid.ColumnOf(day), day);
                     EXPECT_EQ(line.working == 0, off) << day;
                     EXPECT_EQ(line.shortDay == 1, !off && grid.IsShortDay(day)) << day;

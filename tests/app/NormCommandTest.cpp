@@ -120,7 +120,7 @@ TEST(NormCommand, EqualsTheSumOfItsDaysOnShippedData) {
             if (std::any_of(exceptions.begin(), exceptions.end(),
                             [day](const auto& e) { return e.first <= day && day <= e.second; }))
                 continue;
-            const DayKind kind = doc.Days().ClassifyDayNumber(day);
+            const DayKind kind = doc.Calendar().Days().ClassifyDayNumber(day);
             ++sum.calendarDays;
             if (!IsWorkingDay(kind)) {
                 ++sum.daysOff;

@@ -48,6 +48,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--holidays", {"--holidays", "h.txt"}},
     {"--year", {"--year", "2015"}},
     {"--region", {"--region", "RU-TA"}},
+    {"--week", {"--week", "6"}},
     {"--csv", {"--csv"}},
     {"--csv-sep", {"--csv-sep", ";"}},
     {"--decimal-comma", {"--decimal-comma"}},

@@ -45,7 +45,6 @@ TEST(DayClassifier, WeekdayKindsDecideTheRegularDaysOff) {
     EXPECT_EQ(sixDays.Classify({2030, 1, 6}), DayKind::Weekend);
     const DayClassifier none;
     EXPECT_EQ(none.Classify({2030, 1, 5}), DayKind::Weekend);
-    EXPECT_FALSE(none.HasRecordsFor(2030));
 }
 
 TEST(DayClassifier, NotesKeepTheFileOrderAndSkipEmptyTexts) {
@@ -57,9 +56,6 @@ TEST(DayClassifier, NotesKeepTheFileOrderAndSkipEmptyTexts) {
     EXPECT_EQ(notes[1].text, u"then off");
     EXPECT_TRUE(days.Notes({2030, 1, 4}).empty());
     EXPECT_TRUE(days.Notes({2030, 1, 3}).empty());
-    EXPECT_TRUE(days.HasRecordsFor(2030));
-    EXPECT_FALSE(days.HasRecordsFor(2029));
-    EXPECT_FALSE(days.HasRecordsFor(2031));
 }
 
 // The classifier agrees with the month grid the window paints, day by day, for every shipped year.
@@ -69,15 +65,15 @@ TEST(DayClassifier, AgreesWithTheDocumentsMonthsOnShippedData) {
         doc.SetYear(year);
         for (const CCalendarMonth& month : doc.Months()) {
             for (int day = 1; day <= month.DaysInMonth(); ++day) {
-                const DayKind kind = doc.Days().Classify({year, month.Month(), day});
+                const DayKind kind = doc.Calendar().Days().Classify({year, month.Month(), day});
                 const bool off = month.IsDayOff(month.ColumnOf(day), day);
                 ASSERT_EQ(!IsWorkingDay(kind), off) << year << '-' << month.Month() << '-' << day;
                 ASSERT_EQ(kind == DayKind::Short, !off && month.IsShortDay(day)) << year << '-' << day;
             }
         }
     }
-    EXPECT_EQ(doc.Days().Classify({2025, 11, 1}), DayKind::Short);
-    EXPECT_EQ(doc.Days().Notes({2025, 11, 1}).size(), 2u);
+    EXPECT_EQ(doc.Calendar().Days().Classify({2025, 11, 1}), DayKind::Short);
+    EXPECT_EQ(doc.Calendar().Notes({2025, 11, 1}).size(), 2u);
 }
 
 // The one rule: a record whose date does not exist is kept but matches no day. Day arithmetic on such a
@@ -123,7 +119,6 @@ TEST(DayClassifier, ImpossibleDatesMatchNoDayOnAnyPath) {
     };
     const DayClassifier days = FixtureDays(IMPOSSIBLE_2015);
     EXPECT_TRUE(days.Marks().empty());
-    EXPECT_FALSE(days.HasRecordsFor(2015));
 
     const TempDir dir;
     DocumentSetup setup;
@@ -134,7 +129,7 @@ TEST(DayClassifier, ImpossibleDatesMatchNoDayOnAnyPath) {
     for (const auto& [date, kind] : landing) {
         SCOPED_TRACE(std::to_string(date.month) + '/' + std::to_string(date.day));
         EXPECT_EQ(DayKindName(days.Classify(date)), DayKindName(kind));
-        EXPECT_EQ(DayKindName(doc.Days().Classify(date)), DayKindName(kind));
+        EXPECT_EQ(DayKindName(doc.Calendar().Days().Classify(date)), DayKindName(kind));
         EXPECT_TRUE(days.Notes(date).empty());
         const CCalendarMonth& month = doc.Month(date.month - 1);
         EXPECT_EQ(month.IsDayOff(month.ColumnOf(date.day), date.day), kind == DayKind::Weekend);

@@ -65,12 +65,15 @@ TEST(PeriodNorms, CountsDaysOfPeriodsWithoutTheirExceptions) {
 TEST(PeriodNorms, HoursAreExactTenthsForEveryWeekLength) {
     const PeriodNorms january = Norms(31, 23, 8, 2);
     const std::pair<int, std::int64_t> cases[] = {{40, 1820}, {39, 1774}, {36, 1636}, {33, 1498},
-                                                  {30, 1360}, {24, 1084}, {20, 900},  {1, 26}};
+                                                  {30, 1360}, {24, 1084}, {20, 900},  {4, 168}, {1, 42}};
     for (const auto& [week, tenths] : cases)
         EXPECT_EQ(HoursTenths(january, week), tenths) << week;
     // A day of a 39-hour week is 7.8 hours; a shortened one 6.8.
     EXPECT_EQ(HoursTenths(Norms(1, 1, 0, 0), 39), 78);
     EXPECT_EQ(HoursTenths(Norms(1, 1, 0, 1), 39), 68);
+    // Under five hours a week the hour's cut would leave less than nothing: the day counts no hours.
+    for (const int week : {5, 4, 1})
+        EXPECT_EQ(HoursTenths(Norms(1, 1, 0, 1), week), 0) << week;
 
     const std::pair<std::int64_t, const char*> texts[] = {
         {17734, "1773.4"}, {0, "0.0"}, {5, "0.5"}, {-5, "-0.5"}, {5256, "525.6"}};
@@ -83,7 +86,7 @@ TEST(PeriodNorms, HoursAreExactTenthsForEveryWeekLength) {
 // over New Year follows each year's own records.
 TEST(PeriodNorms, TableRowsAreSumsOfSingleDaysOnShippedData) {
     const CCalendarDoc doc(ShippedSetup(2015));
-    const DayClassifier& days = doc.Days();
+    const DayClassifier& days = doc.Calendar().Days();
     for (int year = doc.MinYear(); year <= doc.MaxYear(); ++year) {
         for (int row = 0; row < TOTALS_ROW_COUNT; ++row) {
             const DateRange range = TotalsRowRange(year, row);
@@ -102,7 +105,7 @@ TEST(PeriodNorms, TableRowsAreSumsOfSingleDaysOnShippedData) {
 TEST(PeriodNorms, TableFormKeepsTheThreeWeeks) {
     const CCalendarDoc doc(ShippedSetup(2015));
     const CalendarTotals year =
-        ToCalendarTotals(ComputePeriodNorms(doc.Days(), TotalsRowRange(2015, ROW_YEAR)));
+        ToCalendarTotals(ComputePeriodNorms(doc.Calendar().Days(), TotalsRowRange(2015, ROW_YEAR)));
     EXPECT_EQ(year.workingDays, 247);
     EXPECT_EQ(year.shortDays, 5);
     EXPECT_EQ(year.hours40, 1971.0);

@@ -55,9 +55,6 @@ TEST(RegionalDays, TheRegionDecidesTheDatesBothFilesMark) {
     }
     // The record of 31 April is kept but rolls into no day of May.
     EXPECT_EQ(DayKindName(days.Classify({2030, 5, 1})), DayKindName(DayKind::Work));
-    EXPECT_TRUE(days.HasRegionalRecordsFor(2030));
-    EXPECT_FALSE(days.HasRegionalRecordsFor(2031));
-    EXPECT_FALSE(federal.HasRegionalRecordsFor(2030));
 }
 
 TEST(RegionalDays, RegionalNotesFollowTheFederalOnesWithTheRegionsName) {
@@ -76,7 +73,7 @@ TEST(RegionalDays, RegionalNotesFollowTheFederalOnesWithTheRegionsName) {
 DocumentSetup LookupSetup(const TempDir& dir, const char* region, int year) {
     DocumentSetup setup = ShippedSetup(year);
     setup.lookup = IsolatedLookup(dir);
-    setup.region = region;
+    setup.basis.region = region;
     return setup;
 }
 
@@ -86,7 +83,7 @@ TEST(RegionalDays, TheMonthsPaintWhatTheRuleDecides) {
     CCalendarDoc doc(LookupSetup(dir, "RU-TA", 2026));
     const CCalendarMonth& march = doc.Months()[2];
     EXPECT_TRUE(march.IsDayOff(march.ColumnOf(20), 20));
-    EXPECT_EQ(doc.Days().Notes({2026, 3, 20})[0].text, u"Ураза-байрам — Республика Татарстан");
+    EXPECT_EQ(doc.Calendar().Notes({2026, 3, 20})[0].text, u"Ураза-байрам — Республика Татарстан");
     doc.SetRegion(std::nullopt);
     EXPECT_FALSE(doc.Region());
     EXPECT_FALSE(doc.Months()[2].IsDayOff(march.ColumnOf(20), 20));
@@ -103,8 +100,8 @@ TEST(RegionalDays, TheUsersOwnRegionFileComesFirst) {
     const CCalendarDoc doc(LookupSetup(dir, "RU-TA", 2026));
     ASSERT_TRUE(doc.Region());
     EXPECT_EQ(doc.Region()->names.name, "Mine");
-    EXPECT_EQ(DayKindName(doc.Days().Classify({2026, 3, 19})), DayKindName(DayKind::DayOff));
-    EXPECT_EQ(DayKindName(doc.Days().Classify({2026, 3, 20})), DayKindName(DayKind::Work));
+    EXPECT_EQ(DayKindName(doc.Calendar().Days().Classify({2026, 3, 19})), DayKindName(DayKind::DayOff));
+    EXPECT_EQ(DayKindName(doc.Calendar().Days().Classify({2026, 3, 20})), DayKindName(DayKind::Work));
 }
 
 TEST(RegionalDays, StatusOfTheRegionFile) {

@@ -49,9 +49,9 @@ TEST(StatutoryHolidays, CountsThoseInARange) {
 // Only a year the holiday file knows nothing of awaits its decree; the document marks its holidays.
 TEST(StatutoryHolidays, AwaitTheDecreeOnlyInAYearWithoutData) {
     const CCalendarDoc shipped(ShippedSetup(2026));
-    EXPECT_FALSE(AwaitsDecree(shipped.Days(), {2026, 1, 7}));
-    EXPECT_TRUE(AwaitsDecree(shipped.Days(), {2031, 1, 7}));
-    EXPECT_FALSE(AwaitsDecree(shipped.Days(), {2031, 1, 9}));
+    EXPECT_FALSE(shipped.Calendar().AwaitsDecree({2026, 1, 7}));
+    EXPECT_TRUE(shipped.Calendar().AwaitsDecree({2031, 1, 7}));
+    EXPECT_FALSE(shipped.Calendar().AwaitsDecree({2031, 1, 9}));
 
     CCalendarDoc doc(ShippedSetup(2031));
     doc.SetYear(2031);
@@ -63,7 +63,7 @@ TEST(StatutoryHolidays, AwaitTheDecreeOnlyInAYearWithoutData) {
     EXPECT_EQ(awaited, 14);
     EXPECT_TRUE(doc.Months()[1].AwaitsDecree(23));
     // The counts still take them as their weekdays: 7 January 2031 is a Tuesday, a working day.
-    EXPECT_EQ(doc.Days().Classify({2031, 1, 7}), DayKind::Work);
+    EXPECT_EQ(doc.Calendar().Days().Classify({2031, 1, 7}), DayKind::Work);
     doc.SetYear(2026);
     for (const CCalendarMonth& month : doc.Months())
         EXPECT_TRUE(month.AwaitedDays().empty());

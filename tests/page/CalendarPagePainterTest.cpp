@@ -308,7 +308,7 @@ TEST_F(PagePainterTest, TheLegendFitsUnderTheTableOnEveryPaperForEveryShippedYea
         const LegendContent content = MakeLegendContent(doc);
         int shortDays = 0;
         for (std::int32_t n = DayNumberOf({year, 1, 1}); n < DayNumberOf({year + 1, 1, 1}); ++n)
-            shortDays += doc.Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
+            shortDays += doc.Calendar().Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
         for (const PaperCase& paper : PAPERS) {
             SCOPED_TRACE(testing::Message() << year << ' ' << paper.name);
             graphics.Clear();

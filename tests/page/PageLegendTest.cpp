@@ -2,6 +2,7 @@
 
 #include "data/CalendarDoc.h"
 #include "page/DayWording.h"
+#include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,9 @@ std::filesystem::path MovedDaysFixture() {
     return std::filesystem::path(TARVELO_SOURCE_DIR) / "tests" / "page" / "fixtures" / "moved-days.txt";
 }
 
-// The year's holidays run together over days off and across months, moved days say where they come from,
-// records that change nothing and other years are left out; the source line is the file's for that year.
+// The year's holidays (the Labour Code's on a weekend too) run together over days off and across months
+// under one name, moved days say where they come from, records that change nothing and other years are
+// left out; the source line is the file's for that year.
 TEST(PageLegend, ContentOfTheShownYear) {
     const TempDir dir;
     const struct {
@@ -27,16 +29,18 @@ TEST(PageLegend, ContentOfTheShownYear) {
          MovedDaysFixture(),
          2027,
          {
-             // Over the weekend and over Christmas, which stands on its own.
-             {u"1–8 января", u"Новогодние каникулы"},
+             // Over the weekend but not over Christmas, which has a line of its own.
+             {u"1–6 и 8 января", u"Новогодние каникулы"},
              {u"7 января", u"Рождество Христово"},
              {u"20 февраля", u"рабочий день по переносу"},
              {u"22 февраля", u"перенесённый выходной день (с 20 февраля)"},
              {u"23 февраля", u"День защитника Отечества"},
              {u"8 марта", u"Международный женский день"},
-             {u"3 мая", u"перенесённый выходной день (с 1 мая)"},
+             // Holidays on a Saturday or Sunday, with where their day off went when the records say.
+             {u"1 мая", u"Праздник Весны и Труда (выходной перенесён на 3 мая)"},
+             {u"9 мая", u"День Победы"},
              {u"10 мая", u"перенесённый выходной день"},
-             {u"14 июня", u"перенесённый выходной день (с 12 июня)"},
+             {u"12 июня", u"День России (выходной перенесён на 14 июня)"},
              {u"4 ноября", u"День народного единства"},
              {u"5 ноября", u"перенесённый выходной день (с 2 января)"},
              {u"13 ноября", u"Рабочий день по переносу"},
@@ -50,7 +54,10 @@ TEST(PageLegend, ContentOfTheShownYear) {
                                  "-04.05.2028\n"          // no description
                                  "-05.05.2028\n"),
          2028,
-         {{u"28 апреля – 1 мая", u"праздник"}, {u"3 мая", u"праздник"}, {u"4–5 мая", u"нерабочий день"}},
+         {{u"1–2 и 8 января", u"Новогодние каникулы"},
+          {u"28 апреля – 1 мая и 3 мая", u"праздник"},
+          {u"4–5 мая", u"нерабочий день"},
+          {u"4 ноября", u"День народного единства"}},
          u""},
         {"records that change nothing and other years",
          dir.Write("unchanged.txt", "+15.06.2028 рабочий день\n"    // a "+" on a working Thursday
@@ -59,7 +66,7 @@ TEST(PageLegend, ContentOfTheShownYear) {
                                     "-31.02.2028 нет такого дня\n"
                                     "-11.06.2028 праздник\n"), // a Sunday: off all the same
          2028,
-         {{u"11 июня", u"праздник"}},
+         {{u"1–2 и 8 января", u"Новогодние каникулы"}, {u"11 июня", u"праздник"}, {u"4 ноября", u"День народного единства"}},
          u""},
         {"empty file", dir.Write("empty.txt", ""), 2028, {}, u""},
     };
@@ -72,6 +79,30 @@ TEST(PageLegend, ContentOfTheShownYear) {
         EXPECT_EQ(content.source, c.source) << c.name;
     }
     EXPECT_EQ(LegendLine({u"1–8 января", u"Новогодние каникулы"}), u"1–8 января — Новогодние каникулы");
+}
+
+bool Lists(const LegendContent& content, std::u16string_view line) {
+    return std::any_of(content.entries.begin(), content.entries.end(),
+                       [&](const LegendEntry& entry) { return LegendLine(entry) == line; });
+}
+
+// The shipped year names a weekend holiday and where its day off went; a region's page lists the
+// republic's holidays, named once, and its act beside the federal one.
+TEST(PageLegend, ShippedYearAndARegion) {
+    const LegendContent federal = MakeLegendContent(CCalendarDoc(ShippedSetup(2026)));
+    EXPECT_TRUE(Lists(federal, u"8 марта — Международный женский день (выходной перенесён на 9 марта)"));
+    EXPECT_TRUE(Lists(federal, u"9 мая — День Победы (выходной перенесён на 11 мая)"));
+    EXPECT_FALSE(Lists(federal, u"9 марта — перенесённый выходной день (с 8 марта)"));
+    EXPECT_FALSE(Lists(federal, u"20 марта — Ураза-байрам — Республика Татарстан"));
+
+    const CCalendarDoc tatarstan(ShippedRegionSetup("RU-TA", 2026));
+    const LegendContent regional = MakeLegendContent(tatarstan);
+    EXPECT_TRUE(Lists(regional, u"20 марта — Ураза-байрам — Республика Татарстан"));
+    EXPECT_TRUE(Lists(regional, u"30 августа — День Республики Татарстан"));
+    EXPECT_TRUE(Lists(regional, u"6 ноября — День Конституции Республики Татарстан"));
+    ASSERT_NE(tatarstan.RegionYearSourceOf(2026), nullptr);
+    EXPECT_NE(regional.source.find(*tatarstan.RegionYearSourceOf(2026)), std::u16string::npos);
+    EXPECT_NE(regional.source.find(*tatarstan.YearSourceOf(2026)), std::u16string::npos);
 }
 
 TEST(PageLegend, TheSwatchesAreTheStylesTheMonthsPaint) {

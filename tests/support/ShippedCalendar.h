@@ -20,7 +20,7 @@ inline DocumentSetup ShippedSetup(int year) {
 // The same with a shipped region's file (regions/CODE.txt) added.
 inline DocumentSetup ShippedRegionSetup(const char* code, int year) {
     DocumentSetup setup = ShippedSetup(year);
-    setup.region = code;
+    setup.basis.region = code;
     setup.regionFile =
         std::filesystem::path(TARVELO_SOURCE_DIR) / "resources" / "regions" / (std::string(code) + ".txt");
     return setup;

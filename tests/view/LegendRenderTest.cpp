@@ -43,7 +43,7 @@ CCalendarDoc FixtureDoc(const std::filesystem::path& file) {
 int ShortDaysOf(const CCalendarDoc& doc) {
     int count = 0;
     for (std::int32_t n = DayNumberOf({doc.Year(), 1, 1}); n < DayNumberOf({doc.Year() + 1, 1, 1}); ++n)
-        count += doc.Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
+        count += doc.Calendar().Days().ClassifyDayNumber(n) == DayKind::Short ? 1 : 0;
     return count;
 }
 
