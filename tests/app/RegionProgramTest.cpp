@@ -56,6 +56,34 @@ TEST(RegionProgram, RegionsChangeTheNormsInAnyCase) {
     EXPECT_NE(regional.out.find("159"), std::string::npos) << regional.out; // 20 × 8 − 1
 }
 
+// The public holidays of a period are the region's too, in the last column of the CSV and a line of their
+// own; the six-day week counts its own days on the same holidays.
+TEST(RegionProgram, NormCountsTheRegionsHolidaysOnEitherWeek) {
+    const TempDir home;
+    const struct {
+        std::vector<std::string> args;
+        std::string last;
+    } cases[] = {
+        {{"--norm", "18.05.2026", "02.06.2026", "--csv"}, "2026-05-18,2026-06-02,16,12,4,0,96.0,86.4,57.6,0"},
+        {{"--norm", "18.05.2026", "02.06.2026", "--csv", "--region", "RU-TA"},
+         "2026-05-18,2026-06-02,16,11,5,1,87.0,78.2,51.8,1"},
+        {{"--norm", "18.05.2026", "02.06.2026", "--csv", "--region", "RU-TA", "--week", "6"},
+         "2026-05-18,2026-06-02,16,13,3,1,87.0,78.2,51.8,1"},
+        {{"--table", "--csv", "--year", "2026", "--week", "6"}, "Y,365,299,66,5,1972.0,1774.4,1181.6"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path()));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(LastLine(run.out), c.last) << c.args.back();
+    }
+    const ProgramResult text =
+        RunProgram(PROGRAM, {"--norm", "18.05.2026", "02.06.2026", "--region", "RU-TA"}, CleanRun(home.Path()));
+    EXPECT_NE(text.out.find("Праздничных дней:"), std::string::npos) << text.out;
+    const ProgramResult wrong = RunProgram(PROGRAM, {"--table", "--week", "7"}, CleanRun(home.Path()));
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err, "tarvelo: --week is 5 or 6 (days a week), not \"7\"\n");
+}
+
 TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {
     const TempDir home;
     const struct {
