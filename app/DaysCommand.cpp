@@ -108,6 +108,8 @@ std::string CalendarName(const DateRange& period, const CCalendarDoc& doc) {
         name += DottedDateText(period.from) + "–" + DottedDateText(period.to);
     if (doc.Region())
         name += " — " + doc.Region()->names.name;
+    if (doc.Calendar().Week() == WeekType::Six)
+        name += " — шестидневная неделя";
     return name;
 }
 
@@ -132,11 +134,19 @@ bool NeedsFormatsModule(CommandLine::DaysFormat format) {
 // code for a region's calendar, whose events are other events.
 constexpr const char* CALENDAR_KEY = "ru";
 
+// The six-day week's days are other events than the five-day week's of the same place.
+std::string CalendarKey(const CCalendarDoc& doc) {
+    std::string key = doc.Region() ? doc.Region()->code : std::string(CALENDAR_KEY);
+    if (doc.Calendar().Week() == WeekType::Six)
+        key += "-week6";
+    return key;
+}
+
 IcsSettings MakeIcsSettings(const CCalendarDoc& doc, const DateRange& period) {
     const std::time_t stamp = StampTime();
     return {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU",
             CalendarName(period, doc),
-            doc.Region() ? doc.Region()->code : std::string(CALENDAR_KEY),
+            CalendarKey(doc),
             WebsiteHost(),
             stamp,
             DataChangedTime(doc, stamp),

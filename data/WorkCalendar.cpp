@@ -256,6 +256,13 @@ std::string WorkCalendar::HoursWarning() const {
     return Hours() == HoursBasis::Schedule ? ScheduleHoursWarning(m_fiveDay.Weekend()) : std::string();
 }
 
+std::u16string WorkCalendar::WeekNote() const {
+    if (m_basis.week != WeekType::Six)
+        return {};
+    return u"Шестидневная неделя: выходные — воскресенье и нерабочие праздничные дни, действуют только переносы "
+           u"с воскресенья; часы — норма по пятидневной неделе (приказ № 588н)";
+}
+
 bool WorkCalendar::HasFederalDataFor(int year) const {
     return Holds(m_federalYears, year);
 }

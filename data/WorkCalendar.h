@@ -66,6 +66,9 @@ public:
     [[nodiscard]] HoursBasis Hours() const;
     // One line saying the hours are a schedule's, not the legal norm; empty for the legal norm.
     [[nodiscard]] std::string HoursWarning() const;
+    // What the week's figures are, for the page and the band: on the six-day week, that the days are its
+    // own and the hours the five-day week's norm; empty on the five-day week.
+    [[nodiscard]] std::u16string WeekNote() const;
 
     // True when the federal records hold a date of `year`; a region's records never stand in for them.
     [[nodiscard]] bool HasFederalDataFor(int year) const;

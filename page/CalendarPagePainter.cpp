@@ -103,8 +103,10 @@ std::u16string ScheduleHoursNote(const CCalendarDoc& doc) {
 
 std::u16string PaperNote(const CCalendarDoc& doc) {
     std::u16string note = HolidayDataNote(doc);
-    if (const std::u16string schedule = ScheduleHoursNote(doc); !schedule.empty())
-        note += (note.empty() ? u"" : u" · ") + schedule;
+    for (const std::u16string& more : {ScheduleHoursNote(doc), doc.Calendar().WeekNote()}) {
+        if (!more.empty())
+            note += (note.empty() ? u"" : u" · ") + more;
+    }
     return note;
 }
 

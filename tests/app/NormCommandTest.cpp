@@ -50,9 +50,10 @@ TEST(NormCommandLine, RefusesMisplacedOrMissingValues) {
 struct CsvNorms {
     PeriodNorms norms;
     std::vector<std::int64_t> tenths;
+    std::int32_t holidays = -1;
 };
 
-// The data line of `--norm ... --csv`: dates, four counts, then the hours in tenths.
+// The data line of `--norm ... --csv`: dates, four counts, the hours in tenths, the public holidays.
 CsvNorms ReadCsvLine(const std::string& out) {
     std::istringstream lines(out);
     std::string header, data;
@@ -66,7 +67,8 @@ CsvNorms ReadCsvLine(const std::string& out) {
     if (fields.size() < 6)
         return result;
     result.norms = {std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5])};
-    for (std::size_t i = 6; i < fields.size(); ++i) {
+    result.holidays = std::stoi(fields.back()); // the public holidays' column comes last
+    for (std::size_t i = 6; i + 1 < fields.size(); ++i) {
         const auto dot = fields[i].find('.');
         result.tenths.push_back(std::stoll(fields[i].substr(0, dot)) * 10 +
                                 std::stoll(fields[i].substr(dot + 1)));
@@ -115,12 +117,14 @@ TEST(NormCommand, EqualsTheSumOfItsDaysOnShippedData) {
         const CsvNorms got = ReadCsvLine(out.str());
 
         PeriodNorms sum;
+        std::int32_t holidays = 0;
         std::vector<std::int64_t> tenths(weeks.size(), 0);
         for (std::int32_t day = from; day <= to; ++day) {
             if (std::any_of(exceptions.begin(), exceptions.end(),
                             [day](const auto& e) { return e.first <= day && day <= e.second; }))
                 continue;
             const DayKind kind = doc.Calendar().Days().ClassifyDayNumber(day);
+            holidays += doc.Calendar().IsPublicHoliday(DateOfDayNumber(day)) ? 1 : 0;
             ++sum.calendarDays;
             if (!IsWorkingDay(kind)) {
                 ++sum.daysOff;
@@ -129,10 +133,11 @@ TEST(NormCommand, EqualsTheSumOfItsDaysOnShippedData) {
             ++sum.workingDays;
             sum.shortDays += kind == DayKind::Short ? 1 : 0;
             for (std::size_t w = 0; w < weeks.size(); ++w)
-                tenths[w] += weeks[w] * 2 - (kind == DayKind::Short ? 10 : 0);
+                tenths[w] += kind == DayKind::Short ? std::max(weeks[w] * 2 - 10, 0) : weeks[w] * 2;
         }
         ASSERT_EQ(got.norms, sum) << out.str();
         ASSERT_EQ(got.tenths, tenths) << out.str();
+        ASSERT_EQ(got.holidays, holidays) << out.str();
     }
 }
 
@@ -160,7 +165,8 @@ TEST(TableCommand, RowsAgreeWithNormOverTheSameDates) {
             const DateRange range = TotalsRowRange(year, row);
             const std::string norm = RunOk({"--norm", IsoDateText(range.from), IsoDateText(range.to), "--csv",
                                             "--week-hours", weeks, "--holidays", holidays});
-            const std::string normValues = norm.substr(norm.rfind('\n', norm.size() - 2) + 1);
+            std::string normValues = norm.substr(norm.rfind('\n', norm.size() - 2) + 1);
+            normValues.erase(normValues.rfind(','), normValues.size() - 1 - normValues.rfind(',')); // holidays
             const std::string expected =
                 IsoDateText(range.from) + ',' + IsoDateText(range.to) + line.substr(line.find(',')) + '\n';
             ASSERT_EQ(normValues, expected) << year << " row " << row;

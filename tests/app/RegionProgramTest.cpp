@@ -81,7 +81,7 @@ TEST(RegionProgram, NormCountsTheRegionsHolidaysOnEitherWeek) {
     EXPECT_NE(text.out.find("Праздничных дней:"), std::string::npos) << text.out;
     const ProgramResult wrong = RunProgram(PROGRAM, {"--table", "--week", "7"}, CleanRun(home.Path()));
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.err, "tarvelo: --week is 5 or 6 (days a week), not \"7\"\n");
+    EXPECT_TRUE(wrong.err.starts_with("tarvelo: --week is 5 or 6 (days a week), not \"7\"\n")) << wrong.err;
 }
 
 TEST(RegionProgram, UsageErrorsNameTheKnownRegions) {

@@ -33,20 +33,20 @@ expect_output() { # name, expected stdout, args...
 
 # --- exact figures
 HEADER="from,to,calendar_days,working_days,days_off,short_days"
-expect_output "spring 2026" "$HEADER,hours40,hours36,hours24
-2026-03-15,2026-06-30,108,74,34,3,589.0,529.8,352.2" --norm 15.03.2026 2026-06-30 --csv
-expect_output "39-hour week, one exception" "$HEADER,hours39,hours20
-2026-03-01,2026-03-31,26,16,10,0,124.8,64.0" \
+expect_output "spring 2026" "$HEADER,hours40,hours36,hours24,holidays
+2026-03-15,2026-06-30,108,74,34,3,589.0,529.8,352.2,3" --norm 15.03.2026 2026-06-30 --csv
+expect_output "39-hour week, one exception" "$HEADER,hours39,hours20,holidays
+2026-03-01,2026-03-31,26,16,10,0,124.8,64.0,1" \
     --norm 2026-03-01 31.03.2026 --except 16.03.2026..20.03.2026 --week-hours 39,20 --csv
-expect_output "overlapping exceptions and one over the end" "$HEADER,hours40
-2026-05-01,2026-05-31,15,7,8,1,55.0" --norm 01.05.2026 31.05.2026 --csv --week-hours 40 \
+expect_output "overlapping exceptions and one over the end" "$HEADER,hours40,holidays
+2026-05-01,2026-05-31,15,7,8,1,55.0,2" --norm 01.05.2026 31.05.2026 --csv --week-hours 40 \
     --except 12.05.2026..20.05.2026 --except 2026-05-18..2026-05-22 --except 27.05.2026..2026-06-15
-expect_output "one day" "$HEADER,hours40,hours36,hours24
-2025-11-01,2025-11-01,1,1,0,1,7.0,6.2,3.8" --norm 01.11.2025 01.11.2025 --csv
+expect_output "one day" "$HEADER,hours40,hours36,hours24,holidays
+2025-11-01,2025-11-01,1,1,0,1,7.0,6.2,3.8,0" --norm 01.11.2025 01.11.2025 --csv
 
 # --- one date is an exception of that day; the text output names the exceptions "За вычетом"
-expect_output "single-day exceptions" "$HEADER,hours40
-2026-03-01,2026-03-31,26,18,8,0,144.0" --norm 01.03.2026 31.03.2026 --except 16.03.2026 \
+expect_output "single-day exceptions" "$HEADER,hours40,holidays
+2026-03-01,2026-03-31,26,18,8,0,144.0,1" --norm 01.03.2026 31.03.2026 --except 16.03.2026 \
     --except 2026-03-20..2026-03-22 --except 2026-03-17 --csv --week-hours 40
 run --norm 01.03.2026 31.03.2026 --except 16.03.2026 --except 20.03.2026..22.03.2026 --week-hours 40
 [ "$status" -eq 0 ] && [ -z "$err" ] || fail "text with exceptions: exit $status ($err)"
@@ -71,7 +71,7 @@ for year in 2024 2025; do
             ;;
         esac
         run --norm "$year-$from" "$year-$to" --csv --week-hours 40,39,36,24,1
-        got=$(tail -n1 <<<"$out" | cut -d, -f3-)
+        got=$(tail -n1 <<<"$out" | cut -d, -f3- | sed 's/,[0-9]*$//') # the public holidays come last
         want=$(grep "^$row," <<<"$table" | cut -d, -f2-)
         [ "$got" == "$want" ] || fail "$year $row: --norm $got, --table $want"
     done
@@ -90,7 +90,7 @@ grep -q "2015 год.*1921.6  *983.0$" <<<"$out" || fail "text table's year row:
 run --norm 01.12.2026 31.01.2029 --csv
 [ "$status" -eq 0 ] || fail "years without records: exit $status"
 [ "$(wc -l <<<"$err")" -eq 1 ] && [[ "$err" == *"2028–2029"* ]] || fail "years without records: stderr $err"
-[ "$(tail -n1 <<<"$out")" == "2026-12-01,2029-01-31,793,552,241,4,4412.0,3970.4,2645.6" ] ||
+[ "$(tail -n1 <<<"$out")" == "2026-12-01,2029-01-31,793,552,241,4,4412.0,3970.4,2645.6,36" ] ||
     fail "years without records: $out"
 
 # --- bad input: one line on stderr, nothing on stdout, exit status 2

@@ -316,7 +316,7 @@ def check_xlsx():
                 expect([c.value for c in cells[:4]] == [int(v) for v in counts], f"row {r}: counts")
                 expect(all(c.number_format == "0.0" for c in cells[4:]), f"row {r}: hour formats")
                 working, short = int(row["working_days"]), int(row["short_days"])
-                expect([round(c.value * 10) for c in cells[4:]] == [2 * working * h - 10 * short for h in hours],
+                expect([round(c.value * 10) for c in cells[4:]] == [2 * (working - short) * h + short * max(2 * h - 10, 0) for h in hours],
                        f"row {r}: hours")
                 if week_hours is None:
                     expect([f"{c.value:.1f}" for c in cells[4:]] == [row["hours40"], row["hours36"], row["hours24"]],
