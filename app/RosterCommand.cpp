@@ -315,7 +315,7 @@ int WithCountedRoster(const CommandLine& commandLine, std::ostream& err, const U
     const auto doc = MakeCalendarDoc(commandLine);
     if (!ReportHolidayData(*doc, setup.request.period.from.year, setup.request.period.to.year, err))
         return EXIT_FAILURE;
-    const RosterCalendar calendar(doc->Days());
+    const RosterCalendar calendar(doc->Calendar());
     const RosterBalance balance = CountRoster(setup.roster, calendar, setup.request);
     return use(setup, balance, calendar);
 }

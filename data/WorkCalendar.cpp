@@ -65,13 +65,11 @@ WorkCalendar::WorkCalendar(const HolidayList& federal, const WeekdayKinds& kinds
         }
         SortUnique(m_regionalHolidays);
     }
-    const bool fileFollowsFiveDayWeek = FollowsFiveDayWeek(m_fiveDay.Weekend());
-    if (m_basis.week == WeekType::Six) {
+    if (!FollowsFiveDayWeek(m_fiveDay.Weekend()))
+        m_legalNorm = region ? DayClassifier(federal, DEFAULT_WEEKDAY_KINDS, region->records, region->name)
+                             : DayClassifier(federal, DEFAULT_WEEKDAY_KINDS);
+    if (m_basis.week == WeekType::Six)
         BuildSixDayWeek(federal, region);
-        if (!fileFollowsFiveDayWeek)
-            m_legalNorm = region ? DayClassifier(federal, DEFAULT_WEEKDAY_KINDS, region->records, region->name)
-                                 : DayClassifier(federal, DEFAULT_WEEKDAY_KINDS);
-    }
 }
 
 void WorkCalendar::BuildSixDayWeek(const HolidayList& federal, std::optional<RegionalRecords> region) {
@@ -244,6 +242,10 @@ PeriodCount WorkCalendar::Count(const DateRange& period, std::span<const DateRan
         }
     }
     return count;
+}
+
+PeriodNorms WorkCalendar::LegalNormDays(const DateRange& period, std::span<const DateRange> exceptions) const {
+    return ComputePeriodNorms(m_legalNorm ? *m_legalNorm : m_fiveDay, period, exceptions);
 }
 
 HoursBasis WorkCalendar::Hours() const {

@@ -61,6 +61,9 @@ public:
 
     // The days, public holidays and hours of `period` (both ends included) less the days of `exceptions`.
     [[nodiscard]] PeriodCount Count(const DateRange& period, std::span<const DateRange> exceptions = {}) const;
+    // The days of `period` less `exceptions` that the legal norm counts by: the five-day week with Saturday
+    // and Sunday off, whatever weekly days off the holiday file gives (a roster's norm, say).
+    [[nodiscard]] PeriodNorms LegalNormDays(const DateRange& period, std::span<const DateRange> exceptions = {}) const;
     // The legal norm, or a schedule's hours when the holiday file's weekly days off are not the five-day
     // week's.
     [[nodiscard]] HoursBasis Hours() const;
@@ -78,7 +81,9 @@ public:
     // The day rule of the week counted, for walks over many days.
     [[nodiscard]] const DayClassifier& Days() const { return m_week ? *m_week : m_fiveDay; }
     // The day rule the hours are counted by.
-    [[nodiscard]] const DayClassifier& NormDays() const { return m_legalNorm ? *m_legalNorm : m_fiveDay; }
+    [[nodiscard]] const DayClassifier& NormDays() const {
+        return m_basis.week == WeekType::Six && m_legalNorm ? *m_legalNorm : m_fiveDay;
+    }
 
 private:
     void BuildSixDayWeek(const HolidayList& federal, std::optional<RegionalRecords> region);

@@ -37,7 +37,7 @@ constexpr DateRange YEAR_2026{{2026, 1, 1}, {2026, 12, 31}};
 // less the holiday hours paid double.
 TEST(RosterBalance, FiguresOf2026) {
     const CCalendarDoc doc(ShippedSetup(2026));
-    const RosterCalendar calendar(doc.Days());
+    const RosterCalendar calendar(doc.Calendar());
     const struct {
         const char* name;
         Roster roster;
@@ -138,7 +138,7 @@ TEST(RosterBalance, FiguresOf2026) {
 // and the quarter's row after its last month.
 TEST(RosterBalance, MonthsInsideTheAccountingPeriod) {
     const CCalendarDoc doc(ShippedSetup(2026));
-    const RosterBalance balance = CountRoster(MakeRoster("1/3", {2026, 1, 1}), RosterCalendar(doc.Days()),
+    const RosterBalance balance = CountRoster(MakeRoster("1/3", {2026, 1, 1}), RosterCalendar(doc.Calendar()),
                                               {YEAR_2026, {}, 40, Accounting::Quarter});
     std::vector<std::string> labels;
     std::vector<std::int64_t> monthNorms;
@@ -166,7 +166,7 @@ TEST(RosterBalance, HolidayHoursAreNotOvertimeAgain) {
 // The year's overtime past 120 hours, a roster that plans overtime and two shifts in a row are warned of.
 TEST(RosterBalance, Warnings) {
     const CCalendarDoc doc(ShippedSetup(2026));
-    const RosterCalendar calendar(doc.Days());
+    const RosterCalendar calendar(doc.Calendar());
     const RosterBalance overLimit =
         CountRoster(MakeRoster("1/3", {2026, 1, 1}), calendar, {YEAR_2026, {}, 40, Accounting::Year});
     ASSERT_EQ(overLimit.yearsOverLimit.size(), 1u);
@@ -202,7 +202,7 @@ TEST(RosterBalance, Warnings) {
 // The shift of the day before the period gives its hours after midnight; days before the start have none.
 TEST(RosterBalance, EdgesOfThePeriodAndTheStart) {
     const CCalendarDoc doc(ShippedSetup(2027));
-    const RosterCalendar calendar(doc.Days());
+    const RosterCalendar calendar(doc.Calendar());
     const RosterBalance next = CountRoster(MakeRoster("1/3", {2026, 1, 1}), calendar,
                                            {{{2027, 1, 1}, {2027, 1, 31}}, {}, 40, Accounting::Month});
     // 31.12.2026 gives 8 holiday hours to 1 January; then shifts on 4, 8, ..., 28 January.
@@ -221,9 +221,9 @@ TEST(RosterBalance, RegionalHolidays) {
     const CCalendarDoc tatarstan(ShippedRegionSetup("RU-TA", 2026));
     const Roster roster = MakeRoster("1/3", {2026, 3, 20});
     const BalanceRequest request{{{2026, 3, 1}, {2026, 3, 31}}, {}, 40, Accounting::Month};
-    EXPECT_EQ(RowOf(CountRoster(roster, RosterCalendar(federal.Days()), request), "2026-03").holidayMinutes,
+    EXPECT_EQ(RowOf(CountRoster(roster, RosterCalendar(federal.Calendar()), request), "2026-03").holidayMinutes,
               0);
-    const RosterBalance balance = CountRoster(roster, RosterCalendar(tatarstan.Days()), request);
+    const RosterBalance balance = CountRoster(roster, RosterCalendar(tatarstan.Calendar()), request);
     const BalanceRow& regional = RowOf(balance, "2026-03");
     EXPECT_EQ(regional.holidayMinutes, 16 * HOUR); // 20 March, Ураза-байрам, 08:00-24:00
     EXPECT_EQ(regional.normMinutes, (168 - 8 - 1) * HOUR);
