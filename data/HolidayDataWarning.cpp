@@ -2,6 +2,7 @@
 
 #include "CalendarDoc.h"
 #include "MessageText.h"
+#include "TextDecoding.h"
 #include "Translate.h"
 #include "YearText.h"
 
@@ -64,6 +65,24 @@ std::string HolidayDataWarning(const CCalendarDoc& doc) {
     return HolidayDataWarning(doc, doc.Year(), doc.Year());
 }
 
+namespace {
+
+// A year the region's file holds only the days its law fixes to a date says in its source line which
+// days still await the year's act: "…; ждут указа Раиса РТ на 2027 год: Ураза-байрам, Курбан-байрам".
+std::string AwaitedRegionalDays(const CCalendarDoc& doc, int firstYear, int lastYear) {
+    static constexpr std::u16string_view AWAIT = u"ждут ";
+    for (int year = firstYear; year <= lastYear; ++year) {
+        const std::u16string* source = doc.RegionYearSourceOf(year);
+        const std::size_t at = source != nullptr ? source->find(AWAIT) : std::u16string::npos;
+        if (at != std::u16string::npos)
+            return TrArgs("{1}: {2}; those days are not counted yet",
+                          {MessageText(doc.Region()->names.name), MessageText(ToUtf8(source->substr(at)))});
+    }
+    return {};
+}
+
+} // namespace
+
 std::string RegionDataWarning(const CCalendarDoc& doc, int firstYear, int lastYear) {
     if (!doc.Region())
         return {};
@@ -80,7 +99,7 @@ std::string RegionDataWarning(const CCalendarDoc& doc, int firstYear, int lastYe
     const auto runs =
         MissingYears(firstYear, lastYear, [&doc](int year) { return doc.RegionHasRecordsFor(year); });
     if (runs.empty())
-        return {};
+        return AwaitedRegionalDays(doc, firstYear, lastYear);
     const std::string name = MessageText(region.names.name);
     const std::string years = YearsText(runs);
     // Russian needs the region's name in the genitive; a file that does not give it is named in quotes.

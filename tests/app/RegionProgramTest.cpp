@@ -76,6 +76,10 @@ TEST(RegionProgram, NormCountsTheRegionsHolidaysOnEitherWeek) {
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(LastLine(run.out), c.last) << c.args.back();
     }
+    // The day the republic's law fixes every year is off in 2027 though no decree of that year names it.
+    const ProgramResult days =
+        RunProgram(PROGRAM, {"--days", "--year", "2027", "--region", "RU-TA"}, CleanRun(home.Path()));
+    EXPECT_NE(days.out.find("2027-08-30,1,dayoff,"), std::string::npos) << days.out.substr(0, 200);
     const ProgramResult text =
         RunProgram(PROGRAM, {"--norm", "18.05.2026", "02.06.2026", "--region", "RU-TA"}, CleanRun(home.Path()));
     EXPECT_NE(text.out.find("Праздничных дней:"), std::string::npos) << text.out;

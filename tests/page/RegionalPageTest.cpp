@@ -1,4 +1,5 @@
 #include "data/CalendarDoc.h"
+#include "data/TextDecoding.h"
 #include "page/CalendarPagePainter.h"
 #include "page/PageTooltips.h"
 #include "recording/NotingFonts.h"
@@ -41,6 +42,11 @@ TEST(RegionalPage, AYearTheRegionDoesNotKnowIsNotedOnPaper) {
         u"No data of Республика Татарстан for 2021: only the federal calendar is counted";
     EXPECT_EQ(HolidayDataNote(doc), note);
     EXPECT_TRUE(PaperShows(doc, note));
+    // A year holding only the days the republic's law fixes names the days still awaiting its act.
+    doc.SetYear(2027);
+    EXPECT_EQ(HolidayDataNote(doc).find(u"Республика Татарстан: ждут"), 0U) << ToUtf8(HolidayDataNote(doc));
+    EXPECT_NE(HolidayDataNote(doc).find(u"Ураза-байрам, Курбан-байрам; those days are not counted yet"),
+              std::u16string::npos);
     // A year without federal data says so first: nothing counts but the weekends then.
     doc.SetYear(2031);
     EXPECT_EQ(HolidayDataNote(doc), u"No holiday data for 2031: only weekends are counted");

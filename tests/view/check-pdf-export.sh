@@ -38,7 +38,8 @@ done
 # shortened days and the legend's swatch.
 "$program" --pdf "$work/legend.pdf" --legend --year 2027 --holidays "$root/resources/holidays.txt"
 text=$("$pdftotext" -raw "$work/legend.pdf" -)
-for expected in "праздничный / нерабочий день" "1–8 января — Новогодние каникулы" \
+for expected in "праздничный / нерабочий день" "1–6 и 8 января — Новогодние каникулы" \
+    "9 мая — День Победы (выходной перенесён на 10 мая)" \
     "22 февраля — перенесённый выходной день (с 20 февраля)" "31 декабря — перенесённый выходной день (с 3 января)" \
     "Источник: постановление Правительства РФ от 17.09.2026 № 1187"; do
     grep -qF -- "$expected" <<<"$text" || fail "missing legend text: $expected"
