@@ -206,7 +206,7 @@ TEST(CalendarDlgHolidayFile, FollowsTheRegionsFileAndAFileThatAppears) {
     DocumentSetup setup;
     setup.lookup = IsolatedLookup(dir);
     setup.currentYear = 2015;
-    setup.region = "RU-TA";
+    setup.basis.region = "RU-TA";
     CCalendarDlg dialog{std::make_unique<CCalendarDoc>(setup)};
     dialog.setGeometry(100, 100, 1200, 800);
     dialog.OnInitDialog();
@@ -215,14 +215,14 @@ TEST(CalendarDlgHolidayFile, FollowsTheRegionsFileAndAFileThatAppears) {
     ASSERT_TRUE(RunEventsUntil([&] { return !dialog.windowIcon().isNull(); }, 2000)); // after the first frame
     const CivilDate march2{2015, 3, 2};
     const CivilDate march3{2015, 3, 3};
-    ASSERT_EQ(doc.Days().Classify(march2), DayKind::Work);
+    ASSERT_EQ(doc.Calendar().Days().Classify(march2), DayKind::Work);
 
     dir.Write("data/Tarvelo/holidays.txt", "-02.03.2015 mine\n");
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march2) == DayKind::DayOff; }, 2000));
-    EXPECT_EQ(doc.Days().Classify({2015, 1, 1}), DayKind::Work); // the user's 2015 hides the shipped one
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 2000));
+    EXPECT_EQ(doc.Calendar().Days().Classify({2015, 1, 1}), DayKind::Work); // the user's 2015 hides the shipped one
 
     dir.Write("data/Tarvelo/regions/RU-TA.txt", "# Татарстан\n-03.03.2015 mine\n");
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Days().Classify(march3) == DayKind::DayOff; }, 2000));
+    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march3) == DayKind::DayOff; }, 2000));
 }
 
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {

@@ -190,7 +190,7 @@ TEST(ImportDrop, ARegionsFileGoesIntoItsCalendarAndTheQuestionSaysSo) {
     ASSERT_TRUE(doc->Region());
     EXPECT_EQ(doc->Region()->code, "RU-TA");
     EXPECT_EQ(doc->Year(), 2027);
-    EXPECT_EQ(doc->Days().Classify({2027, 8, 30}), DayKind::DayOff);
+    EXPECT_EQ(doc->Calendar().Days().Classify({2027, 8, 30}), DayKind::DayOff);
     EXPECT_TRUE(loaded.endsWith(QStringLiteral(" в календарь региона RU-TA"))) << loaded.toStdString();
 }
 
@@ -205,7 +205,7 @@ TEST(ImportDrop, WithARegionChosenTheUserChoosesTheCalendar) {
     DocumentSetup setup;
     setup.holidayFile = target;
     setup.currentYear = 2026;
-    setup.region = "RU-TA";
+    setup.basis.region = "RU-TA";
     CCalendarDoc doc(setup);
     int answer = 2;
     QString offered, asked;

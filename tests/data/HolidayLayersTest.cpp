@@ -96,7 +96,7 @@ TEST(HolidayLayers, TheDocumentCountsTheShippedYearsBeneathTheUsersFile) {
     DocumentSetup setup;
     setup.lookup = IsolatedLookup(dir);
     setup.currentYear = 2025;
-    setup.region = "RU-TA";
+    setup.basis.region = "RU-TA";
     const CCalendarDoc doc(setup);
     EXPECT_EQ(doc.MinYear(), 2025);
     EXPECT_EQ(doc.MaxYear(), 2027);
