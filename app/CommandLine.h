@@ -32,7 +32,7 @@ struct CommandLine {
     std::optional<int> year;
     std::optional<std::filesystem::path> holidays; // --holidays FILE, or the FILE of --check
     std::optional<std::string> region;             // --region CODE, in capitals
-    WeekType week = WeekType::Five;                // --week 5|6
+    std::optional<WeekType> week; // --week 5|6; none: the five-day week (the window's remembered)
     bool csv = false;
     bool problemsOnly = false; // --check --problems
     char csvSeparator = ',';   // --csv-sep

@@ -12,6 +12,12 @@ BandNote ChooseBandNote(const BandNoteSources& sources) {
     BandNote note{std::u16string(sources.holidayData), NoteTone::Problem, !sources.holidayData.empty()};
     if (!sources.scheduleHours.empty())
         note.text.append(note.text.empty() ? u"" : u" · ").append(sources.scheduleHours);
+    if (!sources.week.empty()) {
+        // Not a problem on its own: the six-day week's count is the law's.
+        if (note.text.empty())
+            return {std::u16string(sources.week), NoteTone::Info, false};
+        note.text.append(u" · ").append(sources.week);
+    }
     if (note.text.empty())
         return {};
     return note;

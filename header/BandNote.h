@@ -12,6 +12,7 @@ struct BandNoteSources {
     std::u16string_view selection;     // the selected period's figures
     std::u16string_view holidayData;   // the year has no holiday data (HolidayDataWarning)
     std::u16string_view scheduleHours; // the week is not the five-day one (ScheduleHoursWarning)
+    std::u16string_view week;          // what the six-day week counts (WorkCalendar::WeekNote)
 };
 
 struct BandNote {
@@ -26,5 +27,5 @@ inline constexpr std::u16string_view DROP_NOTE =
 
 // The one note the band shows: the drop hint while dragging, then a moment's message, then the selection's
 // figures, then the problems with the figures in the problem colour — missing holiday data with the import
-// offered, and the schedule's hours, joined by « · ».
+// offered, and the schedule's hours — and what the chosen week counts, joined by « · ».
 [[nodiscard]] BandNote ChooseBandNote(const BandNoteSources& sources);

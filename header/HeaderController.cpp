@@ -41,6 +41,8 @@ IntRect HeaderController::ElementRect(HeaderElement element, std::int32_t year) 
         return PixelRect(m_layout.print);
     case HeaderElement::Region:
         return PixelRect(m_layout.region);
+    case HeaderElement::Week:
+        return PixelRect(m_layout.week);
     case HeaderElement::LoadCalendar:
         return PixelRect(m_layout.noteAction);
     case HeaderElement::Logo:
@@ -112,6 +114,8 @@ HeaderCommand HeaderController::Activate(HeaderElement element, std::int32_t yea
         return {HeaderAction::Print};
     case HeaderElement::Region:
         return {HeaderAction::OpenRegion};
+    case HeaderElement::Week:
+        return {HeaderAction::OpenWeek};
     case HeaderElement::LoadCalendar:
         return {HeaderAction::LoadCalendar};
     case HeaderElement::Logo:
@@ -132,7 +136,8 @@ HeaderCommand HeaderController::Click(IntPoint at) const {
         return {hit.inBox ? HeaderAction::None : HeaderAction::PassToSkin};
     switch (*hit.element) {
     case HeaderElement::Region:
-        // Its label passes presses to the window; the drop-down takes its own.
+    case HeaderElement::Week:
+        // Their labels pass presses to the window; the drop-downs take their own.
         return {};
     case HeaderElement::Minimize:
     case HeaderElement::Maximize:
@@ -189,8 +194,8 @@ bool HeaderController::Leave() {
 void HeaderController::SetFocus(HeaderElement element, std::int32_t year) {
     m_focus = element;
     m_focusYear = year;
-    // The drop-down draws its own focus.
-    m_ringShown = element != HeaderElement::Region;
+    // The drop-downs draw their own focus.
+    m_ringShown = element != HeaderElement::Region && element != HeaderElement::Week;
     if (element == HeaderElement::Years && IsEmpty(YearRect(year)) && m_documentYear)
         m_focusYear = *m_documentYear;
 }

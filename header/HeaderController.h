@@ -18,6 +18,7 @@ enum class HeaderAction {
     SelectYear,
     Print,
     OpenRegion,   // the region drop-down takes the focus and opens
+    OpenWeek,     // the week drop-down takes the focus and opens
     LoadCalendar, // the tool band note's action
     OpenWebSite,  // the logo link
     Minimize,

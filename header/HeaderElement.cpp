@@ -24,6 +24,8 @@ std::u16string_view HeaderElementName(HeaderElement element, bool restore) {
         return PRINT_LABEL;
     case HeaderElement::Region:
         return u"Регион";
+    case HeaderElement::Week:
+        return u"Неделя";
     case HeaderElement::LoadCalendar:
         return LOAD_CALENDAR_LABEL;
     case HeaderElement::Logo:
@@ -54,6 +56,7 @@ std::u16string_view HeaderElementShortcut(HeaderElement element) {
     case HeaderElement::Close:
         return u"Esc";
     case HeaderElement::Region:
+    case HeaderElement::Week:
     case HeaderElement::Logo:
     case HeaderElement::Minimize:
         break;

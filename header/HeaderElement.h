@@ -11,6 +11,7 @@ enum class HeaderElement {
     Years, // one stop; the arrow keys move between the years inside it
     Print,
     Region,       // the region drop-down, a widget of its own in the tool band
+    Week,         // the week drop-down beside it, a widget too
     LoadCalendar, // the tool band note's action; only while the note offers it
     Logo,
     Minimize,
@@ -18,10 +19,10 @@ enum class HeaderElement {
     Close,
 };
 
-inline constexpr std::array<HeaderElement, 10> HEADER_TAB_ORDER = {
-    HeaderElement::CalendarTab, HeaderElement::HoursTab,     HeaderElement::Years, HeaderElement::Print,
-    HeaderElement::Region,      HeaderElement::LoadCalendar, HeaderElement::Logo,  HeaderElement::Minimize,
-    HeaderElement::Maximize,    HeaderElement::Close};
+inline constexpr std::array<HeaderElement, 11> HEADER_TAB_ORDER = {
+    HeaderElement::CalendarTab, HeaderElement::HoursTab, HeaderElement::Years,        HeaderElement::Print,
+    HeaderElement::Region,      HeaderElement::Week,     HeaderElement::LoadCalendar, HeaderElement::Logo,
+    HeaderElement::Minimize,    HeaderElement::Maximize, HeaderElement::Close};
 
 // The element after (or before) `element` in Tab order, wrapping around.
 [[nodiscard]] HeaderElement NextHeaderElement(HeaderElement element, bool forward);

@@ -21,8 +21,10 @@ constexpr float PRINT_ICON_TOP = 48;
 // A fixed place, clear of the print label in any of its fonts: the drop-down is a widget placed
 // before the first paint, not where a paint measured the label.
 constexpr float REGION_LEFT = 150;
-constexpr float REGION_WIDTH = 300; // the label "Регион:" and the drop-down
+constexpr float REGION_WIDTH = 260; // the label "Регион:" and the drop-down
 constexpr float REGION_HEIGHT = 26;
+constexpr float WEEK_GAP = 12;
+constexpr float WEEK_WIDTH = 190; // the label "Неделя:" and the drop-down
 constexpr float CONTENT_TOP = 130;
 constexpr float CONTENT_HEIGHT_LESS = 142;
 constexpr float TAB_CALENDAR_LEFT = 12;
@@ -64,6 +66,7 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, Disp
     layout.printIcon = {l + PRINT_ICON_LEFT, t + PRINT_ICON_TOP};
     layout.region = {l + REGION_LEFT, layout.band.Y + (BAND_HEIGHT - REGION_HEIGHT) / 2, REGION_WIDTH,
                      REGION_HEIGHT};
+    layout.week = {layout.region.X + REGION_WIDTH + WEEK_GAP, layout.region.Y, WEEK_WIDTH, REGION_HEIGHT};
     layout.content = {l + BAND_INSET, t + CONTENT_TOP, r - 2 * BAND_INSET, b - CONTENT_HEIGHT_LESS};
     layout.tabCalendar = Tab(l + TAB_CALENDAR_LEFT, t, calendarActive);
     layout.tabHours = Tab(l + TAB_HOURS_LEFT, t, !calendarActive);

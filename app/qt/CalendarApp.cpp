@@ -4,6 +4,7 @@
 #include "InitialPlacement.h"
 #include "RegionChooser.h"
 #include "SessionBusWarmUp.h"
+#include "WeekChooser.h"
 #include "WindowAccessible.h"
 #include "app/CalendarDocFactory.h"
 #include "data/CalendarDoc.h"
@@ -15,11 +16,13 @@ CCalendarApp::CCalendarApp(int& argc, char** argv) : m_app(argc, argv) {}
 int CCalendarApp::InitInstance(const CommandLine& commandLine) {
     const SessionBusWarmUp sessionBus;
     InstallAccessibility();
-    // The region chosen in an earlier session, unless the command line names one for this run.
-    CommandLine withRegion = commandLine;
-    if (!withRegion.region)
-        withRegion.region = RegionChooser::Remembered(LookupEnvironment::FromProcess());
-    CCalendarDlg dialog(MakeCalendarDoc(withRegion));
+    // The region and the week chosen in an earlier session, unless the command line names them for this run.
+    CommandLine remembered = commandLine;
+    if (!remembered.region)
+        remembered.region = RegionChooser::Remembered(LookupEnvironment::FromProcess());
+    if (!remembered.week)
+        remembered.week = WeekChooser::Remembered();
+    CCalendarDlg dialog(MakeCalendarDoc(remembered));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dialog.setGeometry(InitialWindowRect(screen->availableGeometry()));
     dialog.OnInitDialog();

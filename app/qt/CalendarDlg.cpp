@@ -59,8 +59,8 @@ QIcon AppIcon() {
 
 CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this),
-      m_regionChooser(this, LookupEnvironment::FromProcess()),
-      m_regionLabel(QStringLiteral("Регион:"), this) {
+      m_regionChooser(this, LookupEnvironment::FromProcess()), m_regionLabel(QStringLiteral("Регион:"), this),
+      m_weekChooser(this), m_weekLabel(QStringLiteral("Неделя:"), this) {
     tarvelo::InitPictureResources();
     LoadPictures();
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
@@ -77,6 +77,10 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
         m_regionChooser.Show(m_pDoc->Region()->code);
     m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
     m_regionLabel.setBuddy(&m_regionChooser);
+    if (m_pDoc)
+        m_weekChooser.Show(m_pDoc->Calendar().Week());
+    m_weekChooser.OnChoice([this](WeekType week) { SelectWeek(week); });
+    m_weekLabel.setBuddy(&m_weekChooser);
     // The window, not the drop-down (the first child that takes Tab), has the focus when it is first shown.
     setFocus(Qt::OtherFocusReason);
     m_flashTimer.setSingleShot(true);
@@ -177,6 +181,8 @@ BandNote CCalendarDlg::CurrentNote() const {
     sources.selection = selection;
     sources.holidayData = holidayData;
     sources.scheduleHours = schedule;
+    const std::u16string week = m_pDoc->Calendar().WeekNote();
+    sources.week = week;
     return ChooseBandNote(sources);
 }
 
@@ -216,12 +222,24 @@ void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
     update();
 }
 
+void CCalendarDlg::SelectWeek(WeekType week) {
+    if (!m_pDoc)
+        return;
+    m_pDoc->SetWeek(week);
+    update();
+}
+
 void CCalendarDlg::PlaceRegionChooser() {
-    // The header's layout places it from the content rectangle alone, so it stands before the first paint.
-    const QRect place = ToQRect(PixelRect(LayOutHeader(ContentRect(), 0, DisplayMode()).region));
-    const int labelWidth = m_regionLabel.sizeHint().width() + REGION_LABEL_GAP;
-    m_regionLabel.setGeometry(place.adjusted(0, 0, labelWidth - place.width(), 0));
-    m_regionChooser.setGeometry(place.adjusted(labelWidth, 0, 0, 0));
+    // The header's layout places them from the content rectangle alone, so they stand before the first paint.
+    const HeaderLayout layout = LayOutHeader(ContentRect(), 0, DisplayMode());
+    const auto place = [](QLabel& label, QComboBox& chooser, const RectF& rect) {
+        const QRect at = ToQRect(PixelRect(rect));
+        const int labelWidth = label.sizeHint().width() + REGION_LABEL_GAP;
+        label.setGeometry(at.adjusted(0, 0, labelWidth - at.width(), 0));
+        chooser.setGeometry(at.adjusted(labelWidth, 0, 0, 0));
+    };
+    place(m_regionLabel, m_regionChooser, layout.region);
+    place(m_weekLabel, m_weekChooser, layout.week);
 }
 
 bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
@@ -461,6 +479,10 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
         m_regionChooser.setFocus(Qt::OtherFocusReason);
         m_regionChooser.showPopup();
         return;
+    case HeaderAction::OpenWeek:
+        m_weekChooser.setFocus(Qt::OtherFocusReason);
+        m_weekChooser.showPopup();
+        return;
     case HeaderAction::LoadCalendar:
         // After the caller returns: an accessible action must be answered before the file dialog runs.
         QMetaObject::invokeMethod(
@@ -483,9 +505,10 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
 
 void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
     m_header.SetFocus(element, year);
-    if (element == HeaderElement::Region) {
-        // The drop-down draws its own focus and tells assistive technology itself.
-        m_regionChooser.setFocus(Qt::TabFocusReason);
+    if (element == HeaderElement::Region || element == HeaderElement::Week) {
+        // The drop-downs draw their own focus and tell assistive technology themselves.
+        (element == HeaderElement::Region ? static_cast<QComboBox&>(m_regionChooser) : m_weekChooser)
+            .setFocus(Qt::TabFocusReason);
         update();
         return;
     }
@@ -497,9 +520,11 @@ void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
 
 bool CCalendarDlg::focusNextPrevChild(bool next) {
     // The header's elements in their order, with the view's days (or table rows) between the years and
-    // the print button. From the region drop-down, whose Tab arrives here, the walk goes on from its place.
+    // the print button. From a drop-down, whose Tab arrives here, the walk goes on from its place.
     if (m_regionChooser.hasFocus())
         m_header.SetFocus(HeaderElement::Region);
+    else if (m_weekChooser.hasFocus())
+        m_header.SetFocus(HeaderElement::Week);
     CCalendarView* view = m_pDoc ? m_frame.GetActiveView() : nullptr;
     if (view != nullptr && view->hasFocus()) {
         FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->Year());
@@ -556,6 +581,14 @@ bool CCalendarDlg::event(QEvent* event) {
         return CPNGWindow<QDialog>::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto element = m_header.HitTest(ToIntPoint(help->pos())).element;
+    const QRect band = ToQRect(PixelRect(m_header.Layout().band));
+    if (const std::u16string note = NoteText(); !element && !note.empty() && band.contains(help->pos())) {
+        // A narrow window cuts the note with "…": the tip says it whole, wrapped as rich text is.
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<p>%1</p>").arg(QString::fromStdU16String(note).toHtmlEscaped()),
+                           this, band);
+        return true;
+    }
     if (!element) {
         QToolTip::hideText();
         event->ignore();

@@ -4,6 +4,7 @@
 #include "HeaderHost.h"
 #include "HolidayFileWatcher.h"
 #include "RegionChooser.h"
+#include "WeekChooser.h"
 #include "WindowCommands.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
@@ -111,7 +112,9 @@ private:
     void OnHolidayFileChanged();
     // Adds the chosen region's calendar to the federal one (none: the federal calendar alone).
     void SelectRegion(const std::optional<std::string>& code);
-    // Puts the region drop-down in its place in the tool band.
+    // Counts the document's days on the chosen week.
+    void SelectWeek(WeekType week);
+    // Puts the region and week drop-downs in their places in the tool band.
     void PlaceRegionChooser();
     // The days-and-hours table, its selected rows or all of them, as text and HTML cells.
     void CopyTable();
@@ -133,6 +136,8 @@ private:
     // Its visible name; on X a combo box's accessible name is its current text, and screen readers name
     // it by the label it is the buddy of.
     QLabel m_regionLabel;
+    WeekChooser m_weekChooser;
+    QLabel m_weekLabel;
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     LoadedImage m_logo;

@@ -135,7 +135,7 @@ public:
             return found == years.end() ? nullptr : Item(ITEM_YEAR, static_cast<int>(found - years.begin()));
         }
         default: {
-            // The region drop-down is a widget with an interface of its own.
+            // The region and week drop-downs are widgets with interfaces of their own.
             const auto* found = std::find(BUTTONS.begin(), BUTTONS.end(), element);
             if (found == BUTTONS.end())
                 return nullptr;

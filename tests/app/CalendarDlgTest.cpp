@@ -1,23 +1,30 @@
 #include "app/qt/CalendarDlg.h"
 
 #include "app/qt/InitialPlacement.h"
+#include "app/qt/WeekChooser.h"
 #include "data/CalendarDoc.h"
 #include "data/DocumentObserver.h"
 #include "data/HolidayDataWarning.h"
+#include "graphics/qt/QtGeometry.h"
 #include "support/IsolatedLookup.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QThread>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -178,7 +185,8 @@ TEST(CalendarDlgHolidayFile, ReloadsWhenTheFileChanges) {
 
     const auto saved = dir.Write("holidays.txt.new", "SAT=1\nSUN=1\n-02.03.2015 x\n");
     std::filesystem::rename(saved, file);
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 1000));
+    EXPECT_TRUE(
+        RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 1000));
     EXPECT_EQ(counter.updates, 1);
 
     dir.Write("notes.txt", "not the holiday file");
@@ -416,6 +424,77 @@ TEST_F(CalendarDlgTest, WheelOverTheYearsStepsTheYear) {
     EXPECT_EQ(Year(), 2015);
     Wheel(QPointF(600, 500), 120); // over the view: nothing
     EXPECT_EQ(Year(), 2015);
+}
+
+} // namespace
+
+namespace {
+
+QComboBox* WeekChoice(CCalendarDlg& dialog) {
+    for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        if (box->accessibleName() == QStringLiteral("Неделя"))
+            return box;
+    }
+    return nullptr;
+}
+
+TEST_F(CalendarDlgTest, WeekChoiceRecountsTheDocumentAndIsRemembered) {
+    QComboBox* week = WeekChoice(dialog);
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->currentText(), QStringLiteral("пятидневная"));
+    EXPECT_EQ(dialog.Document()->Calendar().Week(), WeekType::Five);
+    EXPECT_EQ(dialog.NoteText(), u"");
+
+    week->setCurrentIndex(week->findText(QStringLiteral("шестидневная")));
+    Settle();
+    EXPECT_EQ(dialog.Document()->Calendar().Week(), WeekType::Six);
+    EXPECT_EQ(WeekChooser::Remembered(), WeekType::Six);
+    // The band says what the six-day week counts.
+    EXPECT_EQ(dialog.NoteText(), dialog.Document()->Calendar().WeekNote());
+    EXPECT_NE(dialog.NoteText(), u"");
+
+    week->setCurrentIndex(week->findText(QStringLiteral("пятидневная")));
+    Settle();
+    EXPECT_EQ(dialog.Document()->Calendar().Week(), WeekType::Five);
+    EXPECT_EQ(WeekChooser::Remembered(), WeekType::Five);
+}
+
+// At the narrowest width every label and drop-down in the band shows whole, none covers another or the
+// logo, and the note the band cuts short shows whole in its tooltip.
+TEST_F(CalendarDlgTest, TheNarrowestBandStaysReadable) {
+    dialog.resize(CCalendarDlg::MIN_WIDTH, CCalendarDlg::MIN_HEIGHT);
+    Settle();
+    dialog.repaint();
+    const HeaderLayout& layout = dialog.Header().Layout();
+    const QRect logo = ToQRect(PixelRect(layout.link));
+    std::vector<QWidget*> band;
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr)
+            band.push_back(widget);
+    }
+    ASSERT_EQ(band.size(), 4U); // the region's and the week's label and drop-down
+    for (const QWidget* widget : band) {
+        const QString name = widget->accessibleName() + widget->property("text").toString();
+        EXPECT_GE(widget->width(), widget->sizeHint().width()) << name.toStdString();
+        EXPECT_LT(widget->geometry().right(), logo.left()) << name.toStdString();
+        for (const QWidget* other : band) {
+            if (other != widget) {
+                EXPECT_FALSE(widget->geometry().intersects(other->geometry())) << name.toStdString();
+            }
+        }
+    }
+
+    QComboBox* week = WeekChoice(dialog);
+    ASSERT_NE(week, nullptr);
+    week->setCurrentIndex(week->findText(QStringLiteral("шестидневная")));
+    Settle();
+    const QPoint onTheNote(week->geometry().right() + 20, week->geometry().center().y());
+    QHelpEvent help(QEvent::ToolTip, onTheNote, dialog.mapToGlobal(onTheNote));
+    QApplication::sendEvent(&dialog, &help);
+    EXPECT_TRUE(QToolTip::text().contains(
+        QString::fromStdU16String(dialog.Document()->Calendar().WeekNote()).toHtmlEscaped()))
+        << QToolTip::text().toStdString();
+    week->setCurrentIndex(week->findText(QStringLiteral("пятидневная")));
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 namespace {
 
 // A 1200 x 800 window with a 55-pixel print label: print (20, 44, 81, 28), logo (1084, 49, 100, 18),
-// band (14, 42, 1178, 32), region (152, 45, 300, 26), content (14, 132, 1178, 656), tabs from x 14 and 264,
-// 250 wide; years 2016 to 2012 in cells of 40 x 25 from x 752 leftwards, rows 99.5 to 124.5 (the selector
-// is laid out for R = 760 on its own). The caption buttons stand in the title row.
+// band (14, 42, 1178, 32), region (152, 45, 260, 26), week (424, 45, 190, 26), content (14, 132, 1178, 656),
+// tabs from x 14 and 264, 250 wide; years 2016 to 2012 in cells of 40 x 25 from x 752 leftwards, rows 99.5 to
+// 124.5 (the selector is laid out for R = 760 on its own). The caption buttons stand in the title row.
 constexpr ContentEdges WINDOW{2, 2, 1202, 798};
 constexpr float PRINT_LABEL_WIDTH = 55;
 constexpr YearRange YEARS{2015, 2010, 2016};
@@ -76,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"Logo", {}, {1084, 49}, {E::Logo}, {A::OpenWebSite}, C::Hand},
         PointCase{"NoteAction", WITH_ACTION, {765, 57}, {E::LoadCalendar}, {A::LoadCalendar}, C::Hand},
         PointCase{"NoNoteActionIsTheBand", {}, {765, 57}, {std::nullopt, 0, true}, {A::None}, C::Arrow},
-        // The drop-down takes its own presses; its label leaves them to the window, which swallows them.
+        // The drop-downs take their own presses; their labels leave them to the window, which swallows them.
         PointCase{"RegionLabel", {}, {160, 55}, {E::Region}, {A::None}, C::Arrow},
+        PointCase{"WeekLabel", {}, {430, 55}, {E::Week}, {A::None}, C::Arrow},
+        PointCase{"BandBetweenTheDropDowns", {}, {418, 55}, {std::nullopt, 0, true}, {A::None}, C::Arrow},
         PointCase{"ContentBox", {}, {600, 400}, {std::nullopt, 0, true}, {A::None}, C::Arrow},
         // The tabs are painted over the content box's top edge.
         PointCase{
@@ -186,9 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TabCase{"NoYearsWithoutDocument", NO_DOCUMENT, E::HoursTab, true, E::Print},
                     TabCase{"BackOverMissingYears", NO_DOCUMENT, E::Print, false, E::HoursTab},
                     TabCase{"PrintToRegion", {}, E::Print, true, E::Region},
-                    TabCase{"RegionSkipsAbsentAction", {}, E::Region, true, E::Logo},
-                    TabCase{"BackFromLogoToRegion", {}, E::Logo, false, E::Region},
-                    TabCase{"RegionToTheAction", WITH_ACTION, E::Region, true, E::LoadCalendar},
+                    TabCase{"RegionToWeek", {}, E::Region, true, E::Week},
+                    TabCase{"WeekSkipsAbsentAction", {}, E::Week, true, E::Logo},
+                    TabCase{"BackFromLogoToWeek", {}, E::Logo, false, E::Week},
+                    TabCase{"BackFromWeekToRegion", {}, E::Week, false, E::Region},
+                    TabCase{"WeekToTheAction", WITH_ACTION, E::Week, true, E::LoadCalendar},
                     TabCase{"BackToTheAction", WITH_ACTION, E::Logo, false, E::LoadCalendar},
                     TabCase{"WrapsForward", {}, E::Close, true, E::CalendarTab},
                     TabCase{"WrapsBack", {}, E::CalendarTab, false, E::Close}),
@@ -202,12 +206,19 @@ TEST(HeaderController, ActivateAsksForTheElementsAction) {
         HeaderCommand expected;
     } cases[] = {
         {{}, E::CalendarTab, 0, {A::None}}, // the active tab
-        {{}, E::HoursTab, 0, {A::ShowHours}},      {HOURS, E::CalendarTab, 0, {A::ShowCalendar}},
-        {NO_DOCUMENT, E::HoursTab, 0, {A::None}},  {{}, E::Years, 2013, {A::SelectYear, 2013}},
-        {NO_DOCUMENT, E::Years, 2013, {A::None}},  {{}, E::Print, 0, {A::Print}},
-        {{}, E::Region, 0, {A::OpenRegion}},       {{}, E::LoadCalendar, 0, {A::LoadCalendar}},
-        {{}, E::Logo, 0, {A::OpenWebSite}},        {{}, E::Minimize, 0, {A::Minimize}},
-        {{}, E::Maximize, 0, {A::ToggleMaximize}}, {{}, E::Close, 0, {A::Close}},
+        {{}, E::HoursTab, 0, {A::ShowHours}},
+        {HOURS, E::CalendarTab, 0, {A::ShowCalendar}},
+        {NO_DOCUMENT, E::HoursTab, 0, {A::None}},
+        {{}, E::Years, 2013, {A::SelectYear, 2013}},
+        {NO_DOCUMENT, E::Years, 2013, {A::None}},
+        {{}, E::Print, 0, {A::Print}},
+        {{}, E::Region, 0, {A::OpenRegion}},
+        {{}, E::Week, 0, {A::OpenWeek}},
+        {{}, E::LoadCalendar, 0, {A::LoadCalendar}},
+        {{}, E::Logo, 0, {A::OpenWebSite}},
+        {{}, E::Minimize, 0, {A::Minimize}},
+        {{}, E::Maximize, 0, {A::ToggleMaximize}},
+        {{}, E::Close, 0, {A::Close}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeHeader(c.setup).Activate(c.element, c.year), c.expected) << static_cast<int>(c.element);
@@ -259,8 +270,10 @@ TEST(HeaderController, FocusAndKeys) {
     EXPECT_EQ(header.Key(HeaderKey::Activate), (HeaderKeyResult{true, false, {A::Print}}));
     EXPECT_TRUE(header.RingShown());
 
-    // The drop-down draws its own focus.
+    // The drop-downs draw their own focus.
     header.SetFocus(E::Region);
+    EXPECT_FALSE(header.RingShown());
+    header.SetFocus(E::Week);
     EXPECT_FALSE(header.RingShown());
     header.ClearFocus();
     EXPECT_EQ(header.Focus(), std::nullopt);

@@ -61,8 +61,9 @@ pass "the tab's action shows the table, and the row of May reads its name and va
 # --- Tab order, followed through the focus the screen reader is told of: the table's rows come between the
 # years and the print button (a row's name is long: its start is compared)
 expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "table row: Январь: 31 календарный день"
-    "push button: Распечатать" "combo box: Российская Федерация" "push button: Сайт программы" "push button: Свернуть"
-    "push button: Развернуть" "push button: Закрыть" "page tab: Календарь")
+    "push button: Распечатать" "combo box: Российская Федерация" "combo box: пятидневная"
+    "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть" "push button: Закрыть"
+    "page tab: Календарь")
 focused_is() { [[ "$(ask focused)" == "$want"* ]]; }
 for want in "${expected[@]}"; do
     keys Tab
@@ -71,4 +72,4 @@ done
 keys shift+Tab
 want="push button: Закрыть"
 eventually focused_is || fail "Shift+Tab reached $(ask focused), expected $want"
-pass "Tab and Shift+Tab walk the tabs, the years, the table, the print button, the region, the logo and the caption buttons"
+pass "Tab and Shift+Tab walk the tabs, the years, the table, the print button, the region, the week, the logo and the caption buttons"

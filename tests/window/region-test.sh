@@ -47,7 +47,7 @@ eventually reads "$BASHKORTOSTAN" || fail "after choosing Bashkortostan 20 March
 keys Down
 eventually reads "$TATARSTAN" || fail "back on Tatarstan 20 March 2026 reads: $(march_20)"
 keys Tab
-eventually focused_is "push button: Сайт программы" || fail "Tab from the drop-down reached $(ask focused)"
+eventually focused_is "combo box: пятидневная" || fail "Tab from the drop-down reached $(ask focused)"
 pass "the keyboard chooses a region and 20 March 2026 becomes its holiday"
 
 # --- the next start remembers the region; the command line names another for one run
