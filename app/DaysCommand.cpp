@@ -8,8 +8,8 @@
 #include "data/CalendarDoc.h"
 #include "data/DateText.h"
 #include "data/MessageText.h"
-#include "data/PeriodNames.h"
 #include "data/PeriodCount.h"
+#include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
 #include "data/Translate.h"
 #include "exchange/DaysCsv.h"
@@ -161,9 +161,11 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
         return DaysJson(rows, RegionCode(doc));
     case CommandLine::DaysFormat::Ics:
         return formats->daysIcs({rows, MakeIcsSettings(doc, period)}).bytes.value_or(std::string());
-    case CommandLine::DaysFormat::Xml:
-        return formats->daysXml({rows, {period.from.year, MadeDate(StampTime()), RegionCode(doc)}})
-            .bytes.value_or(std::string());
+    case CommandLine::DaysFormat::Xml: {
+        const XmlCalendarSettings settings{period.from.year, MadeDate(StampTime()), RegionCode(doc),
+                                           doc.Calendar().Week()};
+        return formats->daysXml({rows, settings}).bytes.value_or(std::string());
+    }
     case CommandLine::DaysFormat::Csv:
         break;
     }

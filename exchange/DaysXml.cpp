@@ -26,6 +26,7 @@ ProductionYear ProductionYearOfDays(const DayRows& rows, const XmlCalendarSettin
     year.year = settings.year;
     year.formed = settings.made;
     year.region = settings.region;
+    year.week = settings.week;
     std::map<std::string, int> holidayIds; // the same description is one holiday
     for (const DayRow& row : rows) {
         if (row.year != settings.year || !IsListed(row))

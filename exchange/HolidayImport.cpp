@@ -251,6 +251,16 @@ PreparedImport PrepareImport(const ImportRequest& request, const LookupEnvironme
         if (!request.years.empty() &&
             std::find(request.years.begin(), request.years.end(), year.year) == request.years.end())
             continue;
+        if (year.week == WeekType::Six) {
+            // Its days off are Sundays and holidays alone: read as the five-day week's, its working
+            // Saturdays would be lost and its moved days taken for the five-day week's.
+            prepared.error = ImportProblemText(
+                request.source,
+                {year.sourceLine, TrArgs("the calendar of {1} is counted for the six-day week; a "
+                                         "holiday file holds the five-day week's days",
+                                         {std::to_string(year.year)})});
+            return prepared;
+        }
         HolidaySection section;
         if (const auto problem = GenerateHolidaySection(year, source, section)) {
             prepared.error = ImportProblemText(request.source, *problem);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CalendarBasis.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,8 @@ struct ProductionYear {
     std::string country = "ru";
     std::string region; // ISO 3166-2 code of a regional calendar, e.g. "RU-TA"; empty for the country's
     std::string formed; // formation date of the source, "YYYY.MM.DD"; empty when the source has none
+    // The week the days were counted for: our six-day export says so; a holiday file holds the five-day week.
+    WeekType week = WeekType::Five;
     std::vector<ProductionHoliday> holidays;
     std::vector<ProductionDay> days; // sorted by date, each date once
     std::uint64_t sourceLine = 0;

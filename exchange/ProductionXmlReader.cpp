@@ -144,6 +144,13 @@ private:
         year.country = Attribute("country").value_or("ru");
         year.formed = Attribute("date").value_or("");
         year.region = Attribute("region").value_or("");
+        if (const auto week = Attribute("week")) {
+            const std::optional<WeekType> type = WeekTypeOf(*week);
+            if (!type)
+                return ImportProblem{
+                    Line(), TrArgs("week=\"{1}\" is not 5 or 6 (days a week)", {MessageText(*week)})};
+            year.week = *type;
+        }
         return std::nullopt;
     }
 

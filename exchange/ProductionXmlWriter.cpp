@@ -65,6 +65,10 @@ std::string WriteProductionXml(const ProductionYear& year) {
     out.Attribute("country", year.country);
     if (!year.region.empty())
         out.Attribute("region", year.region);
+    // Only the six-day week is named: a calendar without the attribute is the five-day week's, as the open
+    // data sets publish it.
+    if (year.week == WeekType::Six)
+        out.Attribute("week", "6");
     out.Start("holidays");
     for (const ProductionHoliday& holiday : year.holidays) {
         out.Start("holiday");

@@ -69,7 +69,7 @@ void CheckImportedKinds(const ProductionYear& read, const DayClassifier& origina
 
 void CheckYear(const WorkCalendar& calendar, int year, bool formatsWeek) {
     const DayClassifier& days = calendar.Days();
-    const XmlCalendarSettings settings{year, "2026.01.01", ""};
+    const XmlCalendarSettings settings{year, "2026.01.01", "", WeekType::Five};
     const DayRows rows = MakeDayRows(calendar, {{year, 1, 1}, {year, 12, 31}}, DaySelection::Recorded);
     const std::string xml = DaysXml(rows, settings);
     Require(!xml.empty());

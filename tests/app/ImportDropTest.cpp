@@ -111,6 +111,24 @@ TEST(ImportDrop, BrokenFileIsToldAndChangesNothing) {
     EXPECT_FALSE(doc->HasRecordsFor(2027));
 }
 
+// The window's import refuses a six-day week's calendar in the same words as the command line.
+TEST(ImportDrop, SixDayCalendarIsToldAndChangesNothing) {
+    const TempDir dir;
+    const fs::path target = dir.Write("holidays.txt", MINE);
+    const fs::path sixDay =
+        dir.Write("calendar.xml",
+                  "<calendar year=\"2027\" week=\"6\"><days><day d=\"01.01\" t=\"1\"/></days></calendar>");
+    const auto doc = DocOn(target);
+    QString told;
+    const ImportPrompts prompts{[](const QString&, const QString&) { return true; },
+                                [&told](const QString& text) { told = text; }, NoChoice};
+    EXPECT_FALSE(ImportDroppedFile(sixDay, *doc, prompts));
+    EXPECT_TRUE(told.contains(QStringLiteral("the calendar of 2027 is counted for the six-day week")))
+        << told.toStdString();
+    EXPECT_EQ(ReadBytes(target), MINE);
+    EXPECT_FALSE(doc->HasRecordsFor(2027));
+}
+
 // A multi-year file follows the command line's rules: the year the file has and the year whose totals
 // disagree are left out, and the question says so; the others are imported.
 TEST(ImportDrop, MultiYearFileSkipsWhatTheCommandLineSkips) {

@@ -489,4 +489,33 @@ TEST(Program, WithoutItsModules) {
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "data"));
 }
 
+// The XML calendar names the six-day week it was counted for, and the import, whose holiday files hold the
+// five-day week, refuses it in one line; the five-day export of the same year goes in.
+TEST(Program, TheSixDayXmlCalendarIsNeverImportedIntoAHolidayFile) {
+    const TempDir home;
+    const std::filesystem::path target = home.Write("holidays.txt", "SAT=1\nSUN=1\n");
+    for (const std::string week : {"5", "6"}) {
+        SCOPED_TRACE(week);
+        const ProgramResult exported = RunProgram(
+            PROGRAM, {"--days", "--format", "xml", "--year", "2026", "--week", week, "--holidays", SHIPPED},
+            CleanRun(home.Path()));
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.out.find(" week=\"6\"") != std::string::npos, week == "6") << exported.out;
+        const std::filesystem::path calendar = home.Write("calendar-" + week + ".xml", exported.out);
+        const ProgramResult imported =
+            RunProgram(PROGRAM, {"--import", calendar.string(), "--into", target.string(), "--dry-run"},
+                       CleanRun(home.Path()));
+        if (week == "5") {
+            EXPECT_EQ(imported.status, 0) << imported.err;
+            continue;
+        }
+        EXPECT_EQ(imported.status, 1);
+        EXPECT_EQ(imported.out, "");
+        EXPECT_EQ(imported.err,
+                  "tarvelo: " + calendar.string() +
+                      ":2: the calendar of 2026 is counted for the six-day week; a holiday file "
+                      "holds the five-day week's days\n");
+    }
+}
+
 } // namespace

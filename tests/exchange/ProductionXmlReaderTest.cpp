@@ -30,6 +30,20 @@ TEST(ProductionXmlReader, ReadsEveryDayTypeTitlesAndMovedDays) {
     EXPECT_EQ(year.days[11].type, ProductionDayType::WorkingWeekend);
 }
 
+// The week a calendar was counted for: unnamed is the five-day week of the open data sets.
+TEST(ProductionXmlReader, ReadsTheWeek) {
+    const struct {
+        const char* attribute;
+        WeekType week;
+    } cases[] = {{"", WeekType::Five}, {" week=\"5\"", WeekType::Five}, {" week=\"6\"", WeekType::Six}};
+    for (const auto& c : cases) {
+        const ImportResult result = ReadProductionXml(std::string("<calendar year=\"2026\"") + c.attribute +
+                                                      "><days><day d=\"01.01\" t=\"1\"/></days></calendar>");
+        ASSERT_FALSE(result.problem) << c.attribute << ": " << result.problem->message;
+        EXPECT_EQ(result.calendar.years.at(0).week, c.week) << c.attribute;
+    }
+}
+
 TEST(ProductionXmlReader, EnglishVariantKeepsItsLanguage) {
     const ImportResult result = ReadProductionXml(ReadBytes(ExchangeFixture("calendar-2027-en.xml")));
     ASSERT_FALSE(result.problem);
@@ -146,6 +160,7 @@ TEST(ProductionXmlReader, RefusesMalformedInputWithLineAndReason) {
          "not closed"},
         {"wrong root", "<?xml version=\"1.0\"?>\n<calender year=\"2027\"/>", 2, "<calender>"},
         {"no year", "<calendar/>", 1, "year"},
+        {"unknown week", "<calendar year=\"2027\" week=\"7\"/>", 1, "week=\"7\""},
         {"year outside", "<calendar year=\"3001\"/>", 1, "3001"},
         {"year not a number", "<calendar year=\"20x7\"/>", 1, "20x7"},
         {"unknown t", "<calendar year=\"2027\"><days>\n<day d=\"01.01\" t=\"4\"/></days></calendar>", 2,

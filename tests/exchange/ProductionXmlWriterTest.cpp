@@ -14,6 +14,7 @@ void ExpectSameYear(const ProductionYear& read, const ProductionYear& written) {
     EXPECT_EQ(read.language, written.language);
     EXPECT_EQ(read.country, written.country);
     EXPECT_EQ(read.formed, written.formed);
+    EXPECT_EQ(read.week, written.week);
     ASSERT_EQ(read.holidays.size(), written.holidays.size());
     for (std::size_t i = 0; i < read.holidays.size(); ++i) {
         EXPECT_EQ(read.holidays[i].id, written.holidays[i].id);
@@ -45,7 +46,9 @@ TEST(ProductionXmlWriter, WhatIsWrittenReadsBackTheSame) {
     awkward.holidays.push_back({7, "<Tag> & \"quotes\" 'too'"});
     awkward.days.insert(awkward.days.end() - 1,
                         {{12, 30}, ProductionDayType::DayOff, 7, MonthDay{1, 3}, true, 0});
-    for (const ProductionYear& year : {original, awkward}) {
+    ProductionYear sixDay = original;
+    sixDay.week = WeekType::Six;
+    for (const ProductionYear& year : {original, awkward, sixDay}) {
         const std::string bytes = WriteProductionXml(year);
         ASSERT_TRUE(bytes.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
         ExpectSameYear(ReadOneYear(bytes), year);
