@@ -81,6 +81,10 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
         m_weekChooser.Show(m_pDoc->Calendar().Week());
     m_weekChooser.OnChoice([this](WeekType week) { SelectWeek(week); });
     m_weekLabel.setBuddy(&m_weekChooser);
+    // The window's own pointer (a hand over the print button) is not theirs: a child takes its parent's.
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{&m_regionChooser, &m_regionLabel, &m_weekChooser, &m_weekLabel})
+        widget->setCursor(Qt::ArrowCursor);
     // The window, not the drop-down (the first child that takes Tab), has the focus when it is first shown.
     setFocus(Qt::OtherFocusReason);
     m_flashTimer.setSingleShot(true);
