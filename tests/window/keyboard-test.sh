@@ -15,7 +15,7 @@ fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/calendar-2031.xml"
 readonly JANUARY_7_2031="96 234" # a Tuesday and a public holiday, in the 1200 x 800 window
 readonly JANUARY_14_2031="96 259"
 readonly JANUARY_15_2031="133 259"
-readonly PERIOD="15.01–05.02.2027: 16 раб. дн. (22 календ.) · 40 ч: 128 · 36 ч: 115,2 · 24 ч: 76,8"
+readonly PERIOD="15.01–05.02.2027: 16 раб. дн. (22 календ., 0 праздн.) · 40 ч: 128 · 36 ч: 115,2 · 24 ч: 76,8"
 
 source "$(dirname "$0")/harness.sh"
 

@@ -56,10 +56,10 @@ pass "Escape clears the selection"
 
 # --- a click selects one day, a Shift+click extends it
 click $MARCH_16
-copied "16.03.2026: 1 раб. дн. (1 календ.) · 40 ч: 8 · 36 ч: 7,2 · 24 ч: 4,8"
+copied "16.03.2026: 1 раб. дн. (1 календ., 0 праздн.) · 40 ч: 8 · 36 ч: 7,2 · 24 ч: 4,8"
 read -r shift_x shift_y <<<"$MARCH_20"
 xdotool mousemove $((X + shift_x)) $((Y + shift_y)) sleep 0.1 keydown shift click 1 keyup shift
-copied "16–20.03.2026: 5 раб. дн. (5 календ.) · 40 ч: 40 · 36 ч: 36 · 24 ч: 24"
+copied "16–20.03.2026: 5 раб. дн. (5 календ., 0 праздн.) · 40 ч: 40 · 36 ч: 36 · 24 ч: 24"
 geometry_is "$PLACE" || fail "the clicks moved the window"
 pass "a click and a Shift+click select a day and a range"
 
