@@ -102,8 +102,10 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
     }
 
     std::vector<Group> groups;
-    for (const auto& [date, text] : daysOff) {
-        const auto open = std::find_if(groups.rbegin(), groups.rend(), [&](const Group& g) { return g.text == text; });
+    for (const auto& dayOff : daysOff) {
+        const CivilDate& date = dayOff.first;
+        const std::u16string& text = dayOff.second;
+        const auto open = std::find_if(groups.rbegin(), groups.rend(), [&text](const Group& g) { return g.text == text; });
         if (open == groups.rend())
             groups.push_back({{{date, date}}, text});
         else if (OffThroughout(calendar, open->runs.back().second, date))
@@ -115,7 +117,8 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
     // day then needs no line of its own.
     std::vector<CivilDate> namedMoves;
     for (Group& group : groups) {
-        const auto& [from, to] = group.runs.front();
+        const CivilDate& from = group.runs.front().first;
+        const CivilDate& to = group.runs.front().second;
         const auto holiday = std::find_if(holidays.begin(), holidays.end(),
                                           [&](const PublicHoliday& h) { return h.date == from; });
         if (group.runs.size() != 1 || from != to || holiday == holidays.end() || !holiday->onWeekend ||
