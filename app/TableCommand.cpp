@@ -4,8 +4,8 @@
 #include "PeriodRequest.h"
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
-#include "data/PeriodNames.h"
 #include "data/PeriodCount.h"
+#include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
 #include "exchange/CsvField.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 // The row's counts and its hours for each week length, as printed.
 std::vector<std::string> RowValues(const PeriodCount& count, const std::vector<int>& weekHours) {
-    std::vector<std::string> values = {FormatCount(count.days.calendarDays), FormatCount(count.days.workingDays),
-                                       FormatCount(count.days.daysOff)};
+    std::vector<std::string> values = {FormatCount(count.days.calendarDays),
+                                       FormatCount(count.days.workingDays), FormatCount(count.days.daysOff)};
     for (const int hours : weekHours)
         values.push_back(TenthsText(NormTenths(count, hours)));
     return values;

@@ -1,8 +1,8 @@
 // Reading the holiday file and computing a year.
 #include "data/CalendarDoc.h"
-#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
 #include "data/PeriodNorms.h"
+#include "data/WorkCalendar.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The day exports over a century of holiday data.
-#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
+#include "data/WorkCalendar.h"
 #include "exchange/DayRow.h"
 #include "exchange/DaysCsv.h"
 #include "exchange/DaysIcs.h"

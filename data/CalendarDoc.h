@@ -41,7 +41,7 @@ struct RegionData {
     HolidayFileStatus status; // NotFound when no file of the code exists
     HolidayList records;
     HolidayProvenance provenance; // which file each year comes from: the user's, the shipped one beneath
-    YearSourceList sources; // the `# YYYY:` lines naming each year's act
+    YearSourceList sources;       // the `# YYYY:` lines naming each year's act
 };
 
 // The single owner of the calendar data: the holiday file's contents, the year range the user can

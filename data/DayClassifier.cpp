@@ -97,7 +97,9 @@ DayClassifier::DayClassifier(const HolidayList& records, const WeekdayKinds& kin
     for (const DatedNote& dated : region.m_notes) {
         const bool named = !lastWord.empty() && dated.note.text.find(lastWord) != std::u16string::npos;
         m_regionalNotes.push_back(
-            {dated.dayNumber, dated.sequence, {dated.note.kind, named ? dated.note.text : dated.note.text + suffix, true}});
+            {dated.dayNumber,
+             dated.sequence,
+             {dated.note.kind, named ? dated.note.text : dated.note.text + suffix, true}});
     }
 }
 

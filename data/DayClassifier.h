@@ -73,6 +73,6 @@ private:
 
     WeekendDays m_weekend{};
     std::vector<DayMark> m_marks;
-    std::vector<DatedNote> m_notes;           // by date, then in the file's order
-    std::vector<DatedNote> m_regionalNotes;   // the same of the region's file
+    std::vector<DatedNote> m_notes;         // by date, then in the file's order
+    std::vector<DatedNote> m_regionalNotes; // the same of the region's file
 };

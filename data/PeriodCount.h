@@ -12,8 +12,8 @@ enum class HoursBasis { LegalNorm, Schedule };
 
 // A period counted on one calendar basis.
 struct PeriodCount {
-    PeriodNorms days;  // the days of the chosen week
-    PeriodNorms norm;  // the days the hours are counted by: the five-day week's for the legal norm
+    PeriodNorms days; // the days of the chosen week
+    PeriodNorms norm; // the days the hours are counted by: the five-day week's for the legal norm
     std::int32_t publicHolidays = 0; // non-working public holidays, the region's included
     HoursBasis basis = HoursBasis::LegalNorm;
     WeekType week = WeekType::Five; // whose days `days` are

@@ -49,7 +49,8 @@ struct DaySpan {
 
 // `period` less the union of `exceptions`, as ascending disjoint spans: only the part of an exception
 // inside the period counts, and days covered by several exceptions are taken out once.
-[[nodiscard]] std::vector<DaySpan> SpansToCount(const DateRange& period, std::span<const DateRange> exceptions);
+[[nodiscard]] std::vector<DaySpan> SpansToCount(const DateRange& period,
+                                                std::span<const DateRange> exceptions);
 
 // The norms of `period` (both ends included) without the days of `exceptions`: only the part of an
 // exception inside the period counts, and days covered by several exceptions are taken out once.

@@ -34,8 +34,8 @@ std::u16string PeriodSummary(const DateRange& range, const PeriodCount& count) {
     // The counts a vacation or a part month is reckoned from, each named; the holidays even when none
     // fall in it, so that a user can see there are none; the shortened days only when some are.
     const PeriodNorms& days = count.days;
-    std::string counts = std::to_string(days.calendarDays) + " календ., " +
-                         std::to_string(count.publicHolidays) + " праздн.";
+    std::string counts =
+        std::to_string(days.calendarDays) + " календ., " + std::to_string(count.publicHolidays) + " праздн.";
     if (days.shortDays > 0)
         counts += ", " + std::to_string(days.shortDays) + " сокращ.";
     std::string text =

@@ -53,8 +53,8 @@ WorkCalendar::WorkCalendar() : WorkCalendar({}, DEFAULT_WEEKDAY_KINDS, std::null
 
 WorkCalendar::WorkCalendar(const HolidayList& federal, const WeekdayKinds& kinds,
                            std::optional<RegionalRecords> region, const CalendarBasis& basis)
-    : m_basis(basis),
-      m_fiveDay(region ? DayClassifier(federal, kinds, region->records, region->name) : DayClassifier(federal, kinds)),
+    : m_basis(basis), m_fiveDay(region ? DayClassifier(federal, kinds, region->records, region->name)
+                                       : DayClassifier(federal, kinds)),
       m_federalYears(YearsOf(federal)) {
     if (region) {
         m_regionalYears = YearsOf(region->records);
@@ -194,7 +194,8 @@ std::vector<PublicHoliday> WorkCalendar::PublicHolidaysOf(int year) const {
             continue;
         PublicHoliday holiday{date, {}, regional, weekend(date), std::nullopt};
         for (const DayNote& note : m_fiveDay.Notes(date)) {
-            if (note.kind == HOLIDAY_DAYOFF && note.regional == regional && !DescribesMovedDayOff(note.text)) {
+            if (note.kind == HOLIDAY_DAYOFF && note.regional == regional &&
+                !DescribesMovedDayOff(note.text)) {
                 holiday.name = note.text;
                 break;
             }
@@ -244,7 +245,8 @@ PeriodCount WorkCalendar::Count(const DateRange& period, std::span<const DateRan
     return count;
 }
 
-PeriodNorms WorkCalendar::LegalNormDays(const DateRange& period, std::span<const DateRange> exceptions) const {
+PeriodNorms WorkCalendar::LegalNormDays(const DateRange& period,
+                                        std::span<const DateRange> exceptions) const {
     return ComputePeriodNorms(m_legalNorm ? *m_legalNorm : m_fiveDay, period, exceptions);
 }
 
@@ -261,7 +263,8 @@ std::string WorkCalendar::HoursWarning() const {
 std::u16string WorkCalendar::WeekNote() const {
     if (m_basis.week != WeekType::Six)
         return {};
-    return u"Шестидневная неделя: выходные — воскресенье и нерабочие праздничные дни, действуют только переносы "
+    return u"Шестидневная неделя: выходные — воскресенье и нерабочие праздничные дни, действуют только "
+           u"переносы "
            u"с воскресенья; часы — норма по пятидневной неделе (приказ № 588н)";
 }
 

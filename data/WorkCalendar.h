@@ -60,10 +60,12 @@ public:
     [[nodiscard]] bool AwaitsDecree(const CivilDate& date) const;
 
     // The days, public holidays and hours of `period` (both ends included) less the days of `exceptions`.
-    [[nodiscard]] PeriodCount Count(const DateRange& period, std::span<const DateRange> exceptions = {}) const;
+    [[nodiscard]] PeriodCount Count(const DateRange& period,
+                                    std::span<const DateRange> exceptions = {}) const;
     // The days of `period` less `exceptions` that the legal norm counts by: the five-day week with Saturday
     // and Sunday off, whatever weekly days off the holiday file gives (a roster's norm, say).
-    [[nodiscard]] PeriodNorms LegalNormDays(const DateRange& period, std::span<const DateRange> exceptions = {}) const;
+    [[nodiscard]] PeriodNorms LegalNormDays(const DateRange& period,
+                                            std::span<const DateRange> exceptions = {}) const;
     // The legal norm, or a schedule's hours when the holiday file's weekly days off are not the five-day
     // week's.
     [[nodiscard]] HoursBasis Hours() const;
@@ -89,13 +91,13 @@ private:
     void BuildSixDayWeek(const HolidayList& federal, std::optional<RegionalRecords> region);
 
     CalendarBasis m_basis;
-    DayClassifier m_fiveDay;                  // the holiday file's week, the region's records joined
-    std::optional<DayClassifier> m_week;      // the six-day week, when counted
-    std::optional<DayClassifier> m_legalNorm; // the five-day week with Saturday and Sunday off, when the
-                                              // file's own weekly days off are others
-    std::vector<int> m_federalYears;          // sorted
-    std::vector<int> m_regionalYears;         // sorted
-    std::vector<std::int32_t> m_regionalHolidays;  // day numbers, sorted
-    std::vector<std::int32_t> m_ignoredTransfers;  // six-day week: moved days off that do not apply
-    std::vector<std::int32_t> m_unknownOrigins;    // six-day week: moved days off naming no origin
+    DayClassifier m_fiveDay;                      // the holiday file's week, the region's records joined
+    std::optional<DayClassifier> m_week;          // the six-day week, when counted
+    std::optional<DayClassifier> m_legalNorm;     // the five-day week with Saturday and Sunday off, when the
+                                                  // file's own weekly days off are others
+    std::vector<int> m_federalYears;              // sorted
+    std::vector<int> m_regionalYears;             // sorted
+    std::vector<std::int32_t> m_regionalHolidays; // day numbers, sorted
+    std::vector<std::int32_t> m_ignoredTransfers; // six-day week: moved days off that do not apply
+    std::vector<std::int32_t> m_unknownOrigins;   // six-day week: moved days off naming no origin
 };

@@ -1,8 +1,8 @@
 #include "DayRow.h"
 
 #include "data/DateText.h"
-#include "data/WorkCalendar.h"
 #include "data/TextDecoding.h"
+#include "data/WorkCalendar.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // again and each day off its cleaned title.
 #include "data/CalendarRules.h"
 #include "data/DayClassifier.h"
-#include "data/WorkCalendar.h"
 #include "data/HolidayFile.h"
 #include "data/TextDecoding.h"
+#include "data/WorkCalendar.h"
 #include "exchange/DaysXml.h"
 #include "exchange/ExportText.h"
 #include "exchange/HolidayLineGenerator.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/CivilDate.h"
-#include "data/WorkCalendar.h"
 #include "data/MovedDayOff.h"
+#include "data/WorkCalendar.h"
 
 #include <array>
 #include <optional>

@@ -69,15 +69,16 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
     const std::vector<PublicHoliday> holidays = calendar.PublicHolidaysOf(year);
     const DayClassifier& days = calendar.Days();
     std::vector<std::pair<CivilDate, std::u16string>> daysOff; // named days off, in date order
-    std::vector<Group> single;                                  // moved days and working days
-    std::vector<CivilDate> moved;                               // the dates of `single`'s moved days off
+    std::vector<Group> single;                                 // moved days and working days
+    std::vector<CivilDate> moved;                              // the dates of `single`'s moved days off
     for (CivilDate date{year, 1, 1}; date.year == year; date = AddDays(date, 1)) {
         const DayKind kind = calendar.Kind(date);
         if (calendar.IsPublicHoliday(date)) {
             const auto holiday = std::find_if(holidays.begin(), holidays.end(),
                                               [&](const PublicHoliday& h) { return h.date == date; });
             // A year without federal data names none of the Labour Code's: the page's note says why.
-            const bool known = holiday != holidays.end() && (holiday->regional || calendar.HasFederalDataFor(year));
+            const bool known =
+                holiday != holidays.end() && (holiday->regional || calendar.HasFederalDataFor(year));
             if (!IsWorkingDay(kind) && known)
                 daysOff.emplace_back(date, holiday->name);
             continue;
@@ -91,7 +92,8 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
             continue;
         }
         if (const auto note = MovedNote(notes); note && kind == DayKind::DayOff) {
-            single.push_back({{{date, date}}, MovedDayOffWords(MovedDayOrigin(*note), year, DateStyle::Words)});
+            single.push_back(
+                {{{date, date}}, MovedDayOffWords(MovedDayOrigin(*note), year, DateStyle::Words)});
             moved.push_back(date);
             continue;
         }
@@ -105,7 +107,8 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
     for (const auto& dayOff : daysOff) {
         const CivilDate& date = dayOff.first;
         const std::u16string& text = dayOff.second;
-        const auto open = std::find_if(groups.rbegin(), groups.rend(), [&text](const Group& g) { return g.text == text; });
+        const auto open =
+            std::find_if(groups.rbegin(), groups.rend(), [&text](const Group& g) { return g.text == text; });
         if (open == groups.rend())
             groups.push_back({{{date, date}}, text});
         else if (OffThroughout(calendar, open->runs.back().second, date))
@@ -122,11 +125,10 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
         const auto holiday = std::find_if(holidays.begin(), holidays.end(),
                                           [&](const PublicHoliday& h) { return h.date == from; });
         if (group.runs.size() != 1 || from != to || holiday == holidays.end() || !holiday->onWeekend ||
-            !holiday->movedTo ||
-            std::find(moved.begin(), moved.end(), *holiday->movedTo) == moved.end())
+            !holiday->movedTo || std::find(moved.begin(), moved.end(), *holiday->movedTo) == moved.end())
             continue;
-        group.text += u" (выходной перенесён на " + DayMonthText(holiday->movedTo->day, holiday->movedTo->month) +
-                      u")";
+        group.text +=
+            u" (выходной перенесён на " + DayMonthText(holiday->movedTo->day, holiday->movedTo->month) + u")";
         namedMoves.push_back(*holiday->movedTo);
     }
     for (Group& g : single) {
@@ -134,8 +136,9 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
             groups.push_back(std::move(g));
     }
 
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.runs.front().first < b.runs.front().first; });
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
+        return a.runs.front().first < b.runs.front().first;
+    });
     std::vector<LegendEntry> entries;
     entries.reserve(groups.size());
     for (const Group& g : groups)

@@ -14,7 +14,9 @@ public:
     explicit RosterCalendar(const WorkCalendar& calendar) : m_calendar(calendar) {}
 
     // The public holidays the Labour Code fixes, and a region's own holidays.
-    [[nodiscard]] bool IsPublicHoliday(const CivilDate& date) const { return m_calendar.IsPublicHoliday(date); }
+    [[nodiscard]] bool IsPublicHoliday(const CivilDate& date) const {
+        return m_calendar.IsPublicHoliday(date);
+    }
 
     // The norm of `range` at `weekHours` a week, in tenths of an hour, less the working days of
     // `exceptions`; always the five-day week's norm, whatever weekly days off the holiday file gives.

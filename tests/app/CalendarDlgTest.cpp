@@ -226,11 +226,14 @@ TEST(CalendarDlgHolidayFile, FollowsTheRegionsFileAndAFileThatAppears) {
     ASSERT_EQ(doc.Calendar().Days().Classify(march2), DayKind::Work);
 
     dir.Write("data/Tarvelo/holidays.txt", "-02.03.2015 mine\n");
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 2000));
-    EXPECT_EQ(doc.Calendar().Days().Classify({2015, 1, 1}), DayKind::Work); // the user's 2015 hides the shipped one
+    EXPECT_TRUE(
+        RunEventsUntil([&] { return doc.Calendar().Days().Classify(march2) == DayKind::DayOff; }, 2000));
+    EXPECT_EQ(doc.Calendar().Days().Classify({2015, 1, 1}),
+              DayKind::Work); // the user's 2015 hides the shipped one
 
     dir.Write("data/Tarvelo/regions/RU-TA.txt", "# Татарстан\n-03.03.2015 mine\n");
-    EXPECT_TRUE(RunEventsUntil([&] { return doc.Calendar().Days().Classify(march3) == DayKind::DayOff; }, 2000));
+    EXPECT_TRUE(
+        RunEventsUntil([&] { return doc.Calendar().Days().Classify(march3) == DayKind::DayOff; }, 2000));
 }
 
 TEST_F(CalendarDlgTest, TabsSwitchTheModeOfWindowAndDocument) {

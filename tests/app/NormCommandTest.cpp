@@ -166,7 +166,8 @@ TEST(TableCommand, RowsAgreeWithNormOverTheSameDates) {
             const std::string norm = RunOk({"--norm", IsoDateText(range.from), IsoDateText(range.to), "--csv",
                                             "--week-hours", weeks, "--holidays", holidays});
             std::string normValues = norm.substr(norm.rfind('\n', norm.size() - 2) + 1);
-            normValues.erase(normValues.rfind(','), normValues.size() - 1 - normValues.rfind(',')); // holidays
+            normValues.erase(normValues.rfind(','),
+                             normValues.size() - 1 - normValues.rfind(',')); // holidays
             const std::string expected =
                 IsoDateText(range.from) + ',' + IsoDateText(range.to) + line.substr(line.find(',')) + '\n';
             ASSERT_EQ(normValues, expected) << year << " row " << row;

@@ -80,8 +80,8 @@ TEST(RegionProgram, NormCountsTheRegionsHolidaysOnEitherWeek) {
     const ProgramResult days =
         RunProgram(PROGRAM, {"--days", "--year", "2027", "--region", "RU-TA"}, CleanRun(home.Path()));
     EXPECT_NE(days.out.find("2027-08-30,1,dayoff,"), std::string::npos) << days.out.substr(0, 200);
-    const ProgramResult text =
-        RunProgram(PROGRAM, {"--norm", "18.05.2026", "02.06.2026", "--region", "RU-TA"}, CleanRun(home.Path()));
+    const ProgramResult text = RunProgram(
+        PROGRAM, {"--norm", "18.05.2026", "02.06.2026", "--region", "RU-TA"}, CleanRun(home.Path()));
     EXPECT_NE(text.out.find("Праздничных дней:"), std::string::npos) << text.out;
     const ProgramResult wrong = RunProgram(PROGRAM, {"--table", "--week", "7"}, CleanRun(home.Path()));
     EXPECT_EQ(wrong.status, 2);

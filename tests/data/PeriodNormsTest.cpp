@@ -64,8 +64,8 @@ TEST(PeriodNorms, CountsDaysOfPeriodsWithoutTheirExceptions) {
 
 TEST(PeriodNorms, HoursAreExactTenthsForEveryWeekLength) {
     const PeriodNorms january = Norms(31, 23, 8, 2);
-    const std::pair<int, std::int64_t> cases[] = {{40, 1820}, {39, 1774}, {36, 1636}, {33, 1498},
-                                                  {30, 1360}, {24, 1084}, {20, 900},  {4, 168}, {1, 42}};
+    const std::pair<int, std::int64_t> cases[] = {{40, 1820}, {39, 1774}, {36, 1636}, {33, 1498}, {30, 1360},
+                                                  {24, 1084}, {20, 900},  {4, 168},   {1, 42}};
     for (const auto& [week, tenths] : cases)
         EXPECT_EQ(HoursTenths(january, week), tenths) << week;
     // A day of a 39-hour week is 7.8 hours; a shortened one 6.8.

@@ -96,9 +96,12 @@ TEST(RegionalNorms, The2027DaysTheLawsFix) {
         EXPECT_EQ(t.daysOff, 119) << c.region;
         EXPECT_EQ(t.shortDays, federal.Totals()[ROW_YEAR].shortDays) << c.region;
         EXPECT_DOUBLE_EQ(t.hours40, 1964) << c.region;
-        EXPECT_EQ(DayKindName(doc.Calendar().Days().Classify(c.off)), DayKindName(DayKind::DayOff)) << c.region;
+        EXPECT_EQ(DayKindName(doc.Calendar().Days().Classify(c.off)), DayKindName(DayKind::DayOff))
+            << c.region;
         if (c.saturday.year != 0) {
-            EXPECT_EQ(doc.Calendar().Days().Classify(c.saturday), federal.Calendar().Days().Classify(c.saturday)) << c.region;
+            EXPECT_EQ(doc.Calendar().Days().Classify(c.saturday),
+                      federal.Calendar().Days().Classify(c.saturday))
+                << c.region;
         }
     }
 }

@@ -1,12 +1,12 @@
+#include "data/WorkCalendar.h"
+
 #include "data/CalendarDoc.h"
 #include "data/DateText.h"
-#include "data/WorkCalendar.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -33,24 +33,105 @@ TEST(WorkCalendar, CountsOfEachBasis) {
         int calendarDays, workingDays, daysOff, shortDays, publicHolidays;
         std::int64_t hours40Tenths;
     } cases[] = {
-        {"federal year", nullptr, WeekType::Five, Dates("01.01.2026", "31.12.2026"), {}, 365, 247, 118, 4, 14,
+        {"federal year",
+         nullptr,
+         WeekType::Five,
+         Dates("01.01.2026", "31.12.2026"),
+         {},
+         365,
+         247,
+         118,
+         4,
+         14,
          19720},
-        {"federal, a leave taken out twice over", nullptr, WeekType::Five, Dates("01.02.2026", "28.02.2026"),
-         {Dates("02.02.2026", "15.02.2026"), Dates("05.02.2026", "06.02.2026")}, 14, 9, 5, 0, 1, 720},
-        {"Tatarstan, Курбан-байрам in a vacation", "RU-TA", WeekType::Five, Dates("18.05.2026", "02.06.2026"),
-         {}, 16, 11, 5, 1, 1, 870},
-        {"federal, the same vacation", nullptr, WeekType::Five, Dates("18.05.2026", "02.06.2026"), {}, 16, 12,
-         4, 0, 0, 960},
-        {"Tatarstan, a holiday taken out by an exception", "RU-TA", WeekType::Five,
-         Dates("18.05.2026", "02.06.2026"), {Dates("27.05.2026", "27.05.2026")}, 15, 11, 4, 1, 0, 870},
-        {"Bashkortostan year", "RU-BA", WeekType::Five, Dates("01.01.2026", "31.12.2026"), {}, 365, 244, 121,
-         6, 17, 19460},
-        {"six-day year: the five-day norm", nullptr, WeekType::Six, Dates("01.01.2026", "31.12.2026"), {}, 365,
-         299, 66, 5, 14, 19720},
-        {"six-day Tatarstan year", "RU-TA", WeekType::Six, Dates("01.01.2026", "31.12.2026"), {}, 365, 296, 69,
-         9, 18, 19450},
-        {"a year without data: the holidays still named", nullptr, WeekType::Five,
-         Dates("01.01.2031", "31.01.2031"), {}, 31, 23, 8, 0, 8, 1840},
+        {"federal, a leave taken out twice over",
+         nullptr,
+         WeekType::Five,
+         Dates("01.02.2026", "28.02.2026"),
+         {Dates("02.02.2026", "15.02.2026"), Dates("05.02.2026", "06.02.2026")},
+         14,
+         9,
+         5,
+         0,
+         1,
+         720},
+        {"Tatarstan, Курбан-байрам in a vacation",
+         "RU-TA",
+         WeekType::Five,
+         Dates("18.05.2026", "02.06.2026"),
+         {},
+         16,
+         11,
+         5,
+         1,
+         1,
+         870},
+        {"federal, the same vacation",
+         nullptr,
+         WeekType::Five,
+         Dates("18.05.2026", "02.06.2026"),
+         {},
+         16,
+         12,
+         4,
+         0,
+         0,
+         960},
+        {"Tatarstan, a holiday taken out by an exception",
+         "RU-TA",
+         WeekType::Five,
+         Dates("18.05.2026", "02.06.2026"),
+         {Dates("27.05.2026", "27.05.2026")},
+         15,
+         11,
+         4,
+         1,
+         0,
+         870},
+        {"Bashkortostan year",
+         "RU-BA",
+         WeekType::Five,
+         Dates("01.01.2026", "31.12.2026"),
+         {},
+         365,
+         244,
+         121,
+         6,
+         17,
+         19460},
+        {"six-day year: the five-day norm",
+         nullptr,
+         WeekType::Six,
+         Dates("01.01.2026", "31.12.2026"),
+         {},
+         365,
+         299,
+         66,
+         5,
+         14,
+         19720},
+        {"six-day Tatarstan year",
+         "RU-TA",
+         WeekType::Six,
+         Dates("01.01.2026", "31.12.2026"),
+         {},
+         365,
+         296,
+         69,
+         9,
+         18,
+         19450},
+        {"a year without data: the holidays still named",
+         nullptr,
+         WeekType::Five,
+         Dates("01.01.2031", "31.01.2031"),
+         {},
+         31,
+         23,
+         8,
+         0,
+         8,
+         1840},
     };
     for (const auto& c : cases) {
         const CCalendarDoc doc(BasisSetup(c.region, c.week, c.period.from.year));
@@ -96,7 +177,8 @@ TEST(WorkCalendar, SixDayWeekMatchesThePublishedCalendars) {
             const PeriodCount count = calendar.Count(range);
             EXPECT_EQ(count.days.workingDays, y.working[static_cast<std::size_t>(month - 1)])
                 << y.year << '-' << month;
-            EXPECT_EQ(NormTenths(count, 40), NormTenths(five.Calendar().Count(range), 40)) << y.year << '-' << month;
+            EXPECT_EQ(NormTenths(count, 40), NormTenths(five.Calendar().Count(range), 40))
+                << y.year << '-' << month;
         }
         std::vector<std::string> movedOff, shortened;
         for (CivilDate d{y.year, 1, 1}; d.year == y.year; d = AddDays(d, 1)) {
@@ -117,11 +199,11 @@ TEST(WorkCalendar, SixDayWeekMatchesThePublishedCalendars) {
 TEST(WorkCalendar, SixDayWeekDaysAndTheirWords) {
     const CCalendarDoc doc(BasisSetup(nullptr, WeekType::Six, 2026));
     const WorkCalendar& calendar = doc.Calendar();
-    EXPECT_EQ(calendar.Kind({2026, 1, 3}), DayKind::DayOff);  // a Saturday of the New Year holidays
-    EXPECT_EQ(calendar.Kind({2026, 1, 10}), DayKind::Work);   // an ordinary Saturday
+    EXPECT_EQ(calendar.Kind({2026, 1, 3}), DayKind::DayOff); // a Saturday of the New Year holidays
+    EXPECT_EQ(calendar.Kind({2026, 1, 10}), DayKind::Work);  // an ordinary Saturday
     EXPECT_EQ(calendar.Kind({2026, 1, 11}), DayKind::Weekend);
-    EXPECT_EQ(calendar.Kind({2026, 1, 9}), DayKind::Work);    // moved from Saturday 03.01
-    EXPECT_EQ(calendar.Kind({2026, 5, 11}), DayKind::Work);   // moved from Saturday 09.05
+    EXPECT_EQ(calendar.Kind({2026, 1, 9}), DayKind::Work);  // moved from Saturday 03.01
+    EXPECT_EQ(calendar.Kind({2026, 5, 11}), DayKind::Work); // moved from Saturday 09.05
     const std::vector<DayNote> notes = calendar.Notes({2026, 1, 9});
     ASSERT_EQ(notes.size(), 1U);
     EXPECT_NE(notes[0].text.find(u"перенос по пятидневной неделе не применяется"), std::u16string::npos);
@@ -133,7 +215,8 @@ TEST(WorkCalendar, SixDayWeekDaysAndTheirWords) {
 TEST(WorkCalendar, SixDayWeekMovedDayWithoutOrigin) {
     const TempDir dir;
     DocumentSetup setup;
-    setup.holidayFile = dir.Write("h.txt", "-01.01.2030 Новогодние каникулы\n-11.01.2030 перенесённый выходной день\n");
+    setup.holidayFile =
+        dir.Write("h.txt", "-01.01.2030 Новогодние каникулы\n-11.01.2030 перенесённый выходной день\n");
     setup.currentYear = 2030;
     setup.basis.week = WeekType::Six;
     const CCalendarDoc doc(setup);
@@ -163,7 +246,8 @@ TEST(WorkCalendar, PublicHolidaysOfAYear) {
     const CCalendarDoc doc(BasisSetup("RU-TA", WeekType::Five, 2026));
     const std::vector<PublicHoliday> holidays = doc.Calendar().PublicHolidaysOf(2026);
     const auto find = [&holidays](CivilDate date) {
-        return std::find_if(holidays.begin(), holidays.end(), [&](const PublicHoliday& h) { return h.date == date; });
+        return std::find_if(holidays.begin(), holidays.end(),
+                            [&](const PublicHoliday& h) { return h.date == date; });
     };
     const auto march8 = find({2026, 3, 8});
     ASSERT_NE(march8, holidays.end());

@@ -221,8 +221,8 @@ TEST(RosterBalance, RegionalHolidays) {
     const CCalendarDoc tatarstan(ShippedRegionSetup("RU-TA", 2026));
     const Roster roster = MakeRoster("1/3", {2026, 3, 20});
     const BalanceRequest request{{{2026, 3, 1}, {2026, 3, 31}}, {}, 40, Accounting::Month};
-    EXPECT_EQ(RowOf(CountRoster(roster, RosterCalendar(federal.Calendar()), request), "2026-03").holidayMinutes,
-              0);
+    EXPECT_EQ(
+        RowOf(CountRoster(roster, RosterCalendar(federal.Calendar()), request), "2026-03").holidayMinutes, 0);
     const RosterBalance balance = CountRoster(roster, RosterCalendar(tatarstan.Calendar()), request);
     const BalanceRow& regional = RowOf(balance, "2026-03");
     EXPECT_EQ(regional.holidayMinutes, 16 * HOUR); // 20 March, Ураза-байрам, 08:00-24:00
