@@ -52,20 +52,24 @@ TEST(DosDate, OrdersChronologicallyWithin1980To2107) {
     EXPECT_EQ(CDosDate(3, 1, 1975), CDosDate(5, 5, 1978));
 }
 
+// 2000 and 1900 are the header's own compile-time checks; here the other steps of the leap rule.
 TEST(CalendarRules, DaysInMonth) {
-    EXPECT_EQ(DaysInMonth(2000, 2), 29);
-    EXPECT_EQ(DaysInMonth(1900, 2), 28);
     EXPECT_EQ(DaysInMonth(2015, 2), 28);
     EXPECT_EQ(DaysInMonth(2016, 2), 29);
+    EXPECT_EQ(DaysInMonth(2100, 2), 28);
+    EXPECT_EQ(DaysInMonth(2400, 2), 29);
+    EXPECT_EQ(DaysInMonth(3000, 2), 28);
     const int expected[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int month = 1; month <= 12; ++month)
         EXPECT_EQ(DaysInMonth(2015, month), expected[month - 1]) << month;
 }
 
+// Dates the header's compile-time checks do not pin, at the ends of the program's range and in the months
+// before March, which the method counts in the year before.
 TEST(CalendarRules, WeekdayOfKnownDates) {
-    EXPECT_EQ(WeekdayOf(2015, 1, 1), THURSDAY);
-    EXPECT_EQ(WeekdayOf(2015, 6, 1), MONDAY);
     EXPECT_EQ(WeekdayOf(1900, 1, 1), MONDAY);
+    EXPECT_EQ(WeekdayOf(3000, 12, 31), WEDNESDAY);
+    EXPECT_EQ(WeekdayOf(2024, 2, 29), THURSDAY);
     EXPECT_EQ(WeekdayOf(2000, 2, 29), TUESDAY);
 }
 

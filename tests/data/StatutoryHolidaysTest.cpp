@@ -19,7 +19,9 @@ TEST(StatutoryHolidays, FollowTheListInForceInEachYear) {
         {{2027, 6, 12}, true},  {{2027, 11, 4}, true},  {{2027, 12, 31}, false}, {{2012, 1, 6}, false},
         {{2012, 1, 5}, true},   {{2012, 1, 7}, true},   {{2012, 11, 4}, true},   {{2004, 11, 7}, true},
         {{2004, 11, 4}, false}, {{2004, 12, 12}, true}, {{2004, 5, 2}, true},    {{2004, 1, 3}, false},
-        {{2001, 1, 1}, false},  {{3000, 6, 12}, true},
+        {{2001, 1, 1}, false},  {{3000, 6, 12}, true},  {{2013, 1, 6}, true},    {{2013, 1, 8}, true},
+        {{2013, 1, 9}, false},  {{2005, 1, 5}, true},   {{2005, 1, 6}, false},   {{2005, 11, 4}, true},
+        {{2005, 11, 7}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsStatutoryHoliday(c.date), c.holiday)
@@ -33,6 +35,8 @@ TEST(StatutoryHolidays, CountsThoseInARange) {
     } cases[] = {
         {{{2027, 1, 1}, {2027, 12, 31}}, 14},
         {{{2012, 1, 1}, {2012, 12, 31}}, 12},
+        {{{2013, 1, 1}, {2013, 1, 10}}, 8}, // the first year of the eight January days
+        {{{2012, 1, 1}, {2012, 1, 10}}, 6},
         {{{2003, 1, 1}, {2003, 12, 31}}, 11},
         {{{2001, 1, 1}, {2001, 12, 31}}, 0},
         {{{2026, 12, 30}, {2027, 1, 3}}, 3}, // across the year's end
