@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ConsoleCommands.h"
+#include "data/MessageText.h"
 #include "data/RegionFiles.h"
 #include "data/Translate.h"
 
@@ -10,8 +11,7 @@
 ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.commandLine) {
-        err << "tarvelo: " << parsed.error << '\n'
-            << Tr("Try 'tarvelo --help' for more information.") << '\n';
+        err << MessageLine(parsed.error) << Tr("Try 'tarvelo --help' for more information.") << '\n';
         return {EXIT_USAGE, {}};
     }
     const CommandLine& commandLine = *parsed.commandLine;
@@ -20,7 +20,7 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
     const bool fileGiven = commandLine.command == CommandLine::Command::Check && commandLine.holidays;
     if (commandLine.region && commandLine.command != CommandLine::Command::Import && !fileGiven &&
         !FindRegionFile(LookupEnvironment::FromProcess(), *commandLine.region)) {
-        err << "tarvelo: " << MissingRegionText(*commandLine.region, LookupEnvironment::FromProcess()) << '\n'
+        err << MessageLine(MissingRegionText(*commandLine.region, LookupEnvironment::FromProcess()))
             << Tr("Try 'tarvelo --regions' for the regions with a calendar file.") << '\n'
             << TrArgs("'tarvelo --import FILE --region {1}' starts the region's own file.",
                       {*commandLine.region})

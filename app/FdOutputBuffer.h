@@ -4,7 +4,9 @@
 #include <streambuf>
 
 // A stream buffer over a file descriptor (stdout) that keeps the errno of the first failed write, so a full
-// disk or a closed output is reported instead of passed off as success.
+// disk or a closed output is reported instead of passed off as success. When the descriptor is a terminal,
+// what goes out is TerminalText: a description's escape sequence cannot drive the terminal. A file or a
+// pipe gets the bytes as they are.
 class FdOutputBuffer : public std::streambuf {
 public:
     explicit FdOutputBuffer(int fd);
@@ -20,9 +22,12 @@ protected:
     int sync() override;
 
 private:
-    bool Drain();
+    // Writes what is buffered; for a terminal, when `whole` is false, only up to the last line feed, so a
+    // character is never escaped in two pieces.
+    bool Drain(bool whole);
 
     int m_fd;
+    bool m_terminal;
     int m_error = 0;
     std::array<char, 64 * 1024> m_buffer{};
 };

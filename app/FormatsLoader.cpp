@@ -1,5 +1,6 @@
 #include "FormatsLoader.h"
 
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <ostream>
@@ -28,6 +29,6 @@ const LoadedFormats& Formats() {
 const FormatsModule* FormatsForCommand(std::ostream& err) {
     const LoadedFormats& formats = Formats();
     if (formats.module == nullptr)
-        err << "tarvelo: " << formats.error << '\n';
+        err << MessageLine(formats.error);
     return formats.module;
 }

@@ -11,23 +11,19 @@
 bool ReportHolidayData(const CCalendarDoc& doc, int firstYear, int lastYear, std::ostream& err) {
     const HolidayFileStatus& status = doc.HolidayStatus();
     if (status.state == HolidayFileState::Unreadable) {
-        err << "tarvelo: "
-            << TrArgs("cannot read the holiday file {1}: {2}",
-                      {status.path.string(), DescribeProblem(status)})
-            << '\n';
+        err << MessageLine(TrArgs("cannot read the holiday file {1}: {2}",
+                                  {PathText(status.path), DescribeProblem(status)}));
         return false;
     }
     // A region's file that cannot be read fails the command the same way: its figures would be wrong.
     if (doc.Region() && doc.Region()->status.state == HolidayFileState::Unreadable) {
         const HolidayFileStatus& region = doc.Region()->status;
-        err << "tarvelo: "
-            << TrArgs("cannot read the region file {1}: {2}",
-                      {PathText(region.path), DescribeProblem(region)})
-            << '\n';
+        err << MessageLine(
+            TrArgs("cannot read the region file {1}: {2}", {PathText(region.path), DescribeProblem(region)}));
         return false;
     }
     if (const std::string note = HolidayDataWarning(doc, firstYear, lastYear); !note.empty())
-        err << "tarvelo: " << note << '\n';
+        err << MessageLine(note);
     ReportScheduleHours(doc, err);
     return true;
 }
@@ -38,5 +34,5 @@ bool ReportHolidayData(const CCalendarDoc& doc, std::ostream& err) {
 
 void ReportScheduleHours(const CCalendarDoc& doc, std::ostream& err) {
     if (const std::string warning = doc.Calendar().HoursWarning(); !warning.empty())
-        err << "tarvelo: " << warning << '\n';
+        err << MessageLine(warning);
 }

@@ -5,6 +5,7 @@
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
 #include "data/DateText.h"
+#include "data/MessageText.h"
 #include "data/PeriodCount.h"
 #include "data/Translate.h"
 
@@ -79,7 +80,7 @@ void PrintText(const NormRequest& request, const PeriodCount& count, std::ostrea
 int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const NormRequestChoice choice = NormRequestOf(commandLine);
     if (!choice.request) {
-        err << "tarvelo: " << choice.error << '\n';
+        err << MessageLine(choice.error);
         return EXIT_USAGE;
     }
     const NormRequest& request = *choice.request;
@@ -89,10 +90,8 @@ int RunNormCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
 
     for (std::size_t i = 0; i < request.exceptions.size(); ++i) {
         if (!Overlaps(request.exceptions[i], request.period))
-            err << "tarvelo: "
-                << TrArgs("--except {1} lies outside the period and takes nothing out",
-                          {commandLine.exceptions[i]})
-                << '\n';
+            err << MessageLine(TrArgs("--except {1} lies outside the period and takes nothing out",
+                                      {MessageText(commandLine.exceptions[i])}));
     }
     const PeriodCount count = doc->Calendar().Count(request.period, request.exceptions);
     if (commandLine.csv)

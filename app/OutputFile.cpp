@@ -1,5 +1,6 @@
 #include "OutputFile.h"
 
+#include "data/MessageText.h"
 #include "data/Translate.h"
 #include "data/WriteAll.h"
 #include "exchange/AtomicFile.h"
@@ -12,7 +13,7 @@
 namespace {
 
 std::string CannotWrite(const std::filesystem::path& target, int errorNumber) {
-    return TrArgs("cannot write {1}: {2}", {target.string(), std::strerror(errorNumber)});
+    return TrArgs("cannot write {1}: {2}", {PathText(target), std::strerror(errorNumber)});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProgramModule.h"
 
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <system_error>
@@ -32,7 +33,7 @@ SharedObject OpenEntry(const std::filesystem::path& file, const ModuleKind& kind
 }
 
 std::string OtherVersion(const std::filesystem::path& file, const ModuleKind& kind) {
-    return TrArgs(kind.failure, {TrArgs("{1} belongs to another version of the program", {file.string()})});
+    return TrArgs(kind.failure, {TrArgs("{1} belongs to another version of the program", {PathText(file)})});
 }
 
 std::string NoProgramPath(const std::string& reason, const ModuleKind& kind) {

@@ -20,11 +20,12 @@ int RunRegionsCommand(std::ostream& out) {
 std::string MissingRegionText(const std::string& code, const LookupEnvironment& lookup) {
     if (const auto link = DanglingRegionFile(lookup, code))
         return TrArgs("the calendar file of region {1} is a link to a file that does not exist: {2}",
-                      {code, PathText(*link)});
+                      {MessageText(code), PathText(*link)});
     std::string known;
     for (const RegionEntry& region : AvailableRegions(lookup))
-        known += (known.empty() ? "" : ", ") + region.code + " (" + region.names.name + ")";
+        known += (known.empty() ? "" : ", ") + region.code + " (" + MessageText(region.names.name) + ")";
     if (known.empty())
-        return TrArgs("no calendar file for region {1}, and no region has one", {code});
-    return TrArgs("no calendar file for region {1}; the regions with a calendar file: {2}", {code, known});
+        return TrArgs("no calendar file for region {1}, and no region has one", {MessageText(code)});
+    return TrArgs("no calendar file for region {1}; the regions with a calendar file: {2}",
+                  {MessageText(code), known});
 }

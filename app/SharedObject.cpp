@@ -1,5 +1,7 @@
 #include "SharedObject.h"
 
+#include "data/MessageText.h"
+
 #include <dlfcn.h>
 #include <utility>
 
@@ -31,7 +33,7 @@ SharedObject::~SharedObject() {
 
 SharedObject SharedObject::Open(const std::filesystem::path& file, std::string& error) {
     if (!file.is_absolute()) {
-        error = file.string() + ": not an absolute path";
+        error = PathText(file) + ": not an absolute path";
         return {};
     }
     void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

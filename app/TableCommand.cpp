@@ -4,6 +4,7 @@
 #include "PeriodRequest.h"
 #include "TextColumns.h"
 #include "data/CalendarDoc.h"
+#include "data/MessageText.h"
 #include "data/PeriodCount.h"
 #include "data/PeriodNames.h"
 #include "data/TextDecoding.h"
@@ -107,7 +108,7 @@ void PrintTable(const CCalendarDoc& doc, const std::vector<int>& weekHours, bool
 int RunTableCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const WeekHoursChoice weeks = WeekHoursOf(commandLine);
     if (!weeks.error.empty()) {
-        err << "tarvelo: " << weeks.error << '\n';
+        err << MessageLine(weeks.error);
         return EXIT_USAGE;
     }
     const auto doc = MakeCalendarDoc(commandLine);

@@ -1,6 +1,7 @@
 #include "ConsoleMain.h"
 #include "FdOutputBuffer.h"
 #include "WindowLoader.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 
 #include <cstdlib>
@@ -35,8 +36,7 @@ int main(int argc, char* argv[]) {
         outcome = RunConsoleCommand(args, out, std::cerr);
         out.flush();
         if (outBuffer.Error() != 0) {
-            std::cerr << "tarvelo: "
-                      << TrArgs("cannot write the output: {1}", {std::strerror(outBuffer.Error())}) << '\n';
+            std::cerr << MessageLine(TrArgs("cannot write the output: {1}", {std::strerror(outBuffer.Error())}));
             return EXIT_FAILURE;
         }
     }
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
         return *outcome->status;
     const LoadedWindow window = LoadProgramWindow();
     if (window.module == nullptr) {
-        std::cerr << "tarvelo: " << window.error << '\n';
+        std::cerr << MessageLine(window.error);
         return EXIT_FAILURE;
     }
     return window.module->run({outcome->commandLine, argc, argv, std::cerr});

@@ -49,7 +49,7 @@ std::string HolidayDataWarning(const CCalendarDoc& doc, int firstYear, int lastY
         return Tr("No holiday file found: only weekends are counted");
     case HolidayFileState::Unreadable:
         return TrArgs("Cannot read {1} ({2}): only weekends are counted",
-                      {status.path.string(), DescribeProblem(status)});
+                      {PathText(status.path), DescribeProblem(status)});
     case HolidayFileState::Read:
         break;
     }

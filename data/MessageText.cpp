@@ -78,9 +78,9 @@ std::string HexByte(unsigned char byte) {
 
 constexpr std::string_view ELLIPSIS = "…";
 
-} // namespace
-
-std::string MessageText(std::string_view text, std::size_t limit) {
+// The escaped form of `text`, cut after `limit` bytes; the characters `keep` names stay as they are.
+template <typename Keep>
+std::string Escaped(std::string_view text, std::size_t limit, Keep keep) {
     std::string out;
     out.reserve(std::min(text.size(), limit) + ELLIPSIS.size());
     std::size_t i = 0;
@@ -90,7 +90,7 @@ std::string MessageText(std::string_view text, std::size_t limit) {
         std::string piece;
         if (length == 0)
             piece = HexByte(static_cast<unsigned char>(text[i]));
-        else if (MustEscape(code))
+        else if (MustEscape(code) && !keep(code))
             piece = Escape(code);
         else
             piece = std::string(text.substr(i, length));
@@ -100,6 +100,22 @@ std::string MessageText(std::string_view text, std::size_t limit) {
         i += length == 0 ? 1 : length;
     }
     return out;
+}
+
+constexpr std::size_t NO_LIMIT = static_cast<std::size_t>(-1) / 2;
+
+} // namespace
+
+std::string MessageText(std::string_view text, std::size_t limit) {
+    return Escaped(text, limit, [](char32_t) { return false; });
+}
+
+std::string TerminalText(std::string_view text) {
+    return Escaped(text, NO_LIMIT, [](char32_t code) { return code == '\n' || code == '\t'; });
+}
+
+std::string MessageLine(std::string_view message) {
+    return "tarvelo: " + MessageText(message, NO_LIMIT) + "\n";
 }
 
 std::string LibraryMessageText(std::string_view text, std::size_t limit) {

@@ -195,6 +195,8 @@ std::optional<std::string> NormsXlsx(const NormsTable& norms, const DayRows& day
     std::string title = "Производственный календарь " + std::to_string(norms.year);
     if (!norms.regionName.empty())
         title += " — " + norms.regionName;
+    // docProps/core.xml is XML: the name comes from a file and may hold what XML forbids.
+    title = XmlText(title);
     lxw_doc_properties properties{};
     properties.title = title.data();
     workbook_set_properties(book.get(), &properties);

@@ -2,6 +2,7 @@
 
 #include "PagePrinting.h"
 #include "data/CalendarDoc.h"
+#include "data/MessageText.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "graphics/qt/QtGraphics.h"
 #include "page/CalendarPagePainter.h"
@@ -33,14 +34,14 @@ bool OpenSaveFile(QSaveFile& out, const std::filesystem::path& file, std::string
     out.setFileName(QString::fromStdString(file.string()));
     if (out.open(QIODevice::WriteOnly))
         return true;
-    error = "cannot write " + file.string() + ": " + out.errorString().toStdString();
+    error = "cannot write " + PathText(file) + ": " + LibraryMessageText(out.errorString().toStdString());
     return false;
 }
 
 bool Commit(QSaveFile& out, const std::filesystem::path& file, std::string& error) {
     if (out.commit())
         return true;
-    error = "cannot write " + file.string() + ": " + out.errorString().toStdString();
+    error = "cannot write " + PathText(file) + ": " + LibraryMessageText(out.errorString().toStdString());
     return false;
 }
 
@@ -65,7 +66,7 @@ bool ExportPdf(const CCalendarDoc& doc, const std::filesystem::path& file, const
         page.SetUpMonthStyles();
         if (!PaintPrintedPage(writer, page, doc, options.legend)) {
             out.cancelWriting();
-            error = "cannot write " + file.string();
+            error = "cannot write " + PathText(file);
             return false;
         }
     }
@@ -97,7 +98,7 @@ bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const
         return false;
     if (!image.save(&out, "PNG")) {
         out.cancelWriting();
-        error = "cannot write " + file.string();
+        error = "cannot write " + PathText(file);
         return false;
     }
     return Commit(out, file, error);

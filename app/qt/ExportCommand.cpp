@@ -6,6 +6,7 @@
 #include "app/HolidayDataReport.h"
 #include "app/OutputFile.h"
 #include "data/CalendarDoc.h"
+#include "data/MessageText.h"
 #include "data/Translate.h"
 #include "view/PageExport.h"
 
@@ -68,7 +69,7 @@ int WriteBytes(const CommandLine& commandLine, const QByteArray& bytes, std::ost
     if (const auto failed =
             WriteOutputFile(commandLine.output,
                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        err << "tarvelo: " << *failed << '\n';
+        err << MessageLine(*failed);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
@@ -83,7 +84,7 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     const QGuiApplication app(argc, argv);
     const QtTranslations qtTranslations;
     if (const auto refused = CheckOutputTarget(commandLine.output)) {
-        err << "tarvelo: " << *refused << '\n';
+        err << MessageLine(*refused);
         return EXIT_FAILURE;
     }
     QByteArray bytes;
@@ -94,7 +95,7 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
         if (!content)
             return status;
         if (!RenderRoster(*content, bytes, error)) {
-            err << "tarvelo: " << error << '\n';
+            err << MessageLine(error);
             return EXIT_FAILURE;
         }
         return WriteBytes(commandLine, bytes, err);
@@ -103,7 +104,7 @@ int RunExportCommand(const CommandLine& commandLine, int argc, char* argv[], std
     if (!ReportHolidayData(*doc, err))
         return EXIT_FAILURE;
     if (!Render(*doc, commandLine, bytes, error)) {
-        err << "tarvelo: " << error << '\n';
+        err << MessageLine(error);
         return EXIT_FAILURE;
     }
     return WriteBytes(commandLine, bytes, err);

@@ -4,6 +4,7 @@
 #include "DisplayCheck.h"
 #include "ExportCommand.h"
 #include "app/WindowModule.h"
+#include "data/MessageText.h"
 
 #include <QtGlobal>
 #include <cstdlib>
@@ -16,7 +17,7 @@ int Run(const WindowRequest& request) {
         return RunExportCommand(request.commandLine, request.argc, request.argv, request.err);
     const DisplayCheck display = CheckDisplay();
     if (display.problem) {
-        request.err << "tarvelo: " << *display.problem << '\n';
+        request.err << MessageLine(*display.problem);
         return EXIT_FAILURE;
     }
     if (display.useWayland)

@@ -252,6 +252,24 @@ TEST(Program, OutputTargets) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".tarvelo-")) << "left behind: " << entry;
 }
 
+// A file's name is outside text: whatever it holds, each message stays one line and names it escaped.
+TEST(Program, FileNamesInMessagesStayOnTheirLine) {
+    const TempDir home;
+    const std::string forged = "x\ntarvelo: forged";
+    const std::string folder = (home.Path() / ("dir\ntarvelo: forged")).string();
+    std::filesystem::create_directory(folder);
+    const std::string escapedFolder = home.Path().string() + "/dir\\ntarvelo: forged";
+    const std::vector<Case> cases = {
+        {{"--table", "--holidays", forged}, 1, Stdout::Empty, "holiday file x\\ntarvelo: forged: no such"},
+        {{"--days", "--holidays", forged}, 1, Stdout::Empty, "x\\ntarvelo: forged"},
+        {{"--xlsx", folder}, 1, Stdout::Empty, escapedFolder + " is a directory: not replaced"},
+        {{"--pdf", folder + "/none/\x1B[2J.pdf"}, 1, Stdout::Empty, escapedFolder + "/none/\\x1B[2J.pdf"},
+        {{"--days", "--output", folder + "/none/\u2028.csv"}, 1, Stdout::Empty, "/none/\\u2028.csv"},
+    };
+    for (const Case& c : cases)
+        ExpectCase(c, RunProgram(PROGRAM, c.args, CleanRun(home.Path())));
+}
+
 // Usage errors name what is wrong and exit with 2 before any work.
 TEST(Program, UsageErrors) {
     const TempDir home;

@@ -228,4 +228,46 @@ TEST(RegionProgram, ImportWritesTheRegionsOwnFile) {
     EXPECT_NE(run.out.find("RU-CE  RU-CE\n"), std::string::npos) << run.out;
 }
 
+// A region's name and a description are outside text: in a message always escaped; on standard output
+// escaped when it is a terminal, and as they are in a file or a pipe, which get the data unchanged.
+TEST(RegionProgram, OutsideTextReachesATerminalOnlyEscaped) {
+    const TempDir home;
+    const std::string name = "Край \u202Eтсет\u202C \u2028вторая";
+    const std::string shown = "Край \\u202Eтсет\\u202C \\u2028вторая";
+    home.Write("data/Tarvelo/regions/RU-ZZ.txt", "# " + name + "\n-16.04.2026 День края \x1B[2J\n");
+    ProgramRunOptions terminal = CleanRun(home.Path());
+    terminal.stdoutTerminal = true;
+
+    const ProgramResult unknown =
+        RunProgram(PROGRAM, {"--table", "--region", "RU-XX"}, CleanRun(home.Path()));
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("RU-ZZ (" + shown + ")"), std::string::npos) << unknown.err;
+    EXPECT_EQ(SplitLines(unknown.err).size(), 3u) << unknown.err;
+
+    const struct {
+        std::vector<std::string> args;
+        std::string raw, escaped;
+    } cases[] = {
+        {{"--regions"}, "RU-ZZ  " + name + "\n", "RU-ZZ  " + shown + "\n"},
+        {{"--days", "16.04.2026", "16.04.2026", "--region", "RU-ZZ"},
+         "День края \x1B[2J — " + name + "\n",
+         "День края \\x1B[2J — " + shown + "\n"},
+        {{"--days", "16.04.2026", "16.04.2026", "--region", "RU-ZZ", "--format", "json"},
+         "\\u001b[2J",
+         "\\u001b[2J"},
+        {{"--table", "--csv", "--csv-sep", "tab", "--region", "RU-ZZ", "--year", "2026"}, "\t", "\t"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult piped = RunProgram(PROGRAM, c.args, CleanRun(home.Path()));
+        const ProgramResult shownRun = RunProgram(PROGRAM, c.args, terminal);
+        EXPECT_EQ(piped.status, 0) << c.args[0] << piped.err;
+        EXPECT_EQ(shownRun.status, 0) << c.args[0] << shownRun.err;
+        EXPECT_NE(piped.out.find(c.raw), std::string::npos) << piped.out;
+        EXPECT_NE(shownRun.out.find(c.escaped), std::string::npos) << shownRun.out;
+        EXPECT_EQ(shownRun.out.find_first_of("\x1B\r"), std::string::npos) << shownRun.out;
+        EXPECT_EQ(shownRun.out.find("\u202E"), std::string::npos) << shownRun.out;
+        EXPECT_EQ(SplitLines(shownRun.out).size(), SplitLines(piped.out).size()) << c.args[0];
+    }
+}
+
 } // namespace

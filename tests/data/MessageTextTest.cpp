@@ -77,4 +77,27 @@ TEST(MessageText, LibraryMessagesKeepTheirFirstLineOnly) {
         EXPECT_EQ(LibraryMessageText(c.in), c.out) << c.out;
 }
 
+// Data for a terminal keeps its lines and columns; nothing else in it can drive the terminal, and nothing is
+// cut. A message line is one line however its parts were made, and escaped text passes it unchanged.
+TEST(MessageText, TerminalDataAndMessageLines) {
+    const struct {
+        std::string in;
+        std::string terminal;
+        std::string line;
+    } cases[] = {
+        {"a,b\tc\n", "a,b\tc\n", "tarvelo: a,b\\tc\\n\n"},
+        {"x\ntarvelo: forged", "x\ntarvelo: forged", "tarvelo: x\\ntarvelo: forged\n"},
+        {"\x1b[2J\r\xe2\x80\xae\xe2\x80\xa8", "\\x1B[2J\\r\\u202E\\u2028",
+         "tarvelo: \\x1B[2J\\r\\u202E\\u2028\n"},
+        {MessageText("a\nb\x1b"), "a\\nb\\x1B", "tarvelo: a\\nb\\x1B\n"},
+        {"\xcd\xee", "\\xCD\\xEE", "tarvelo: \\xCD\\xEE\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TerminalText(c.in), c.terminal) << c.terminal;
+        EXPECT_EQ(MessageLine(c.in), c.line) << c.line;
+    }
+    EXPECT_EQ(TerminalText(std::string(100000, 'x')).size(), 100000u);
+    EXPECT_EQ(MessageLine(std::string(10000, 'x')).size(), 10010u);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +17,40 @@ std::string ReadAll(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A pseudo-terminal in raw mode, so what the program writes arrives as it was written.
+struct Terminal {
+    int master = -1;
+    int slave = -1;
+};
+
+Terminal OpenTerminal() {
+    Terminal terminal;
+    terminal.master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal.master < 0 || ::grantpt(terminal.master) != 0 || ::unlockpt(terminal.master) != 0)
+        return terminal;
+    terminal.slave = ::open(::ptsname(terminal.master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode{};
+    if (terminal.slave >= 0 && ::tcgetattr(terminal.slave, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        ::tcsetattr(terminal.slave, TCSANOW, &mode);
+    }
+    return terminal;
+}
+
+// Everything written to the terminal until the last writer closed it (Linux then reports EIO).
+std::string ReadTerminal(int master) {
+    std::string text;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(master, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return text;
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
 }
 
 } // namespace
@@ -31,7 +66,10 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (options.stdoutFile)
+    const Terminal terminal = options.stdoutTerminal ? OpenTerminal() : Terminal{};
+    if (options.stdoutTerminal)
+        posix_spawn_file_actions_adddup2(&actions, terminal.slave, 1);
+    else if (options.stdoutFile)
         posix_spawn_file_actions_addopen(&actions, 1, options.stdoutFile->c_str(), O_WRONLY, 0);
     else
         posix_spawn_file_actions_adddup2(&actions, outFd, 1);
@@ -54,7 +92,15 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
 
     ProgramResult result;
     pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    const bool spawned =
+        ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+    if (options.stdoutTerminal) {
+        ::close(terminal.slave);
+        // Read while it runs: a terminal holds only a few kilobytes.
+        if (spawned)
+            result.out = ReadTerminal(terminal.master);
+    }
+    if (spawned) {
         int wait = 0;
         while (::waitpid(pid, &wait, 0) < 0 && errno == EINTR) {
         }
@@ -63,7 +109,10 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
     posix_spawn_file_actions_destroy(&actions);
     ::close(outFd);
     ::close(errFd);
-    result.out = ReadAll(outTemplate);
+    if (options.stdoutTerminal)
+        ::close(terminal.master);
+    else
+        result.out = ReadAll(outTemplate);
     result.err = ReadAll(errTemplate);
     ::unlink(outTemplate);
     ::unlink(errTemplate);

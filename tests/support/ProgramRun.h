@@ -18,6 +18,8 @@ struct ProgramRunOptions {
     std::optional<std::filesystem::path>
         stdoutFile; // a file (e.g. /dev/full) as stdout in place of capturing it
     std::filesystem::path workingDir = "/";
+    bool stdoutTerminal =
+        false; // stdout a pseudo-terminal (raw, no line-feed translation) in place of a file
 };
 
 // A user with an empty home at `home`, working there: only the data installed beside the program is found.
