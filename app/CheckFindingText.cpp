@@ -97,6 +97,8 @@ std::string WarningText(const CheckFinding& f) {
         return TrArgs("the line is longer than {1} bytes: it is cut here, the next byte is dropped and the "
                       "rest is read as a line of its own",
                       {Number(f.value)});
+    case CheckCode::SplitCharacter:
+        return Tr("the cut splits a character: it shows as one replacement mark (U+FFFD)");
     case CheckCode::NulByte:
         return Tr("a NUL byte ends the line: everything after it is ignored");
     case CheckCode::WeekdayInRegionFile:

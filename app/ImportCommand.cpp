@@ -5,6 +5,7 @@
 #include "data/MessageText.h"
 #include "data/Translate.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -29,29 +30,37 @@ std::string YearList(const std::vector<int>& years) {
 }
 
 // A note for each year skipped because it is there, a warning for each whose totals disagree with its day
-// lists (skipped, or imported from them with --trust-days).
-void PrintYearNotes(const PreparedImport& prepared, std::ostream& err) {
+// lists (skipped, or imported from them with --trust-days; under --dry-run, to be).
+void PrintYearNotes(const PreparedImport& prepared, bool dryRun, std::ostream& err) {
     for (const YearOutcome& outcome : prepared.outcomes) {
         const std::string year = std::to_string(outcome.year);
         if (outcome.refused || outcome.reason.empty())
             continue;
         if (outcome.verdict == YearVerdict::AlreadyThere || outcome.verdict == YearVerdict::SameAsFederal)
-            err << "tarvelo: " << TrArgs("note: {1} skipped: {2}", {year, outcome.reason}) << '\n';
+            err << MessageLine(TrArgs("note: {1} skipped: {2}", {year, outcome.reason}));
         else if (outcome.verdict == YearVerdict::Inconsistent)
-            err << "tarvelo: " << TrArgs("warning: {1} skipped: {2}", {year, outcome.reason}) << '\n';
+            err << MessageLine(TrArgs("warning: {1} skipped: {2}", {year, outcome.reason}));
+        else if (outcome.verdict == YearVerdict::Imported && dryRun)
+            err << MessageLine(
+                TrArgs("warning: {1} would be imported from its day lists: {2}", {year, outcome.reason}));
         else if (outcome.verdict == YearVerdict::Imported)
-            err << "tarvelo: "
-                << TrArgs("warning: {1} imported from its day lists: {2}", {year, outcome.reason}) << '\n';
+            err << MessageLine(
+                TrArgs("warning: {1} imported from its day lists: {2}", {year, outcome.reason}));
     }
 }
 
-// The refusals behind an import that wrote nothing, each on its line, when there is more than one year.
+// The refusals behind an import that wrote nothing, each on its line, when there is more than one year. A
+// year refused alone is the error itself, which names it already.
 void PrintRefusals(const PreparedImport& prepared, std::ostream& err) {
     if (prepared.outcomes.size() < 2)
         return;
+    const auto refused = std::count_if(prepared.outcomes.begin(), prepared.outcomes.end(),
+                                       [](const YearOutcome& outcome) { return outcome.refused; });
     for (const YearOutcome& outcome : prepared.outcomes) {
+        if (outcome.refused && refused == 1)
+            continue;
         if (outcome.verdict != YearVerdict::Imported && outcome.reason != prepared.error)
-            err << "tarvelo: " << std::to_string(outcome.year) << ": " << outcome.reason << '\n';
+            err << MessageLine(std::to_string(outcome.year) + ": " + outcome.reason);
     }
 }
 
@@ -143,20 +152,20 @@ int RunImportCommand(const CommandLine& commandLine, std::ostream& out, std::ost
     PreparedImport prepared = formats->prepareImport({request, environment});
     if (!prepared.Ok()) {
         PrintRefusals(prepared, err);
-        err << "tarvelo: " << prepared.error << '\n';
+        err << MessageLine(prepared.error);
         return 1;
     }
     if (commandLine.dryRun) {
-        PrintYearNotes(prepared, err);
+        PrintYearNotes(prepared, true, err);
         PrintDryRun(prepared, out);
         return 0;
     }
     if (const auto problem = formats->applyImport({prepared, environment})) {
         PrintRefusals(prepared, err);
-        err << "tarvelo: " << *problem << '\n';
+        err << MessageLine(*problem);
         return 1;
     }
-    PrintYearNotes(prepared, err);
+    PrintYearNotes(prepared, false, err);
     PrintWritten(commandLine, prepared, out);
     out.flush();
     return 0;

@@ -21,8 +21,7 @@ void SortHolidays(HolidayList& list) {
 }
 
 HolidayFileReader::HolidayFileReader(HolidayList& list, WeekdayKinds& kinds)
-    : m_list(list), m_kinds(kinds),
-      m_splitter([this](const LineSplitter::Line& line) { ReadLine(line.bytes); }) {
+    : m_list(list), m_kinds(kinds), m_splitter([this](const LineSplitter::Line& line) { ReadLine(line); }) {
     for (const HolidayRecord& r : m_list)
         m_seen.Insert(r.year, r.month, r.day, r.kind);
 }
@@ -36,7 +35,8 @@ void HolidayFileReader::Finish() {
     SortHolidays(m_list);
 }
 
-void HolidayFileReader::ReadLine(std::string_view line) {
+void HolidayFileReader::ReadLine(const LineSplitter::Line& split) {
+    const std::string_view line = split.bytes;
     const ParsedHolidayLine parsed = ParseHolidayLine(line);
     if (parsed.outcome == HolidayLineOutcome::Comment && m_sources != nullptr) {
         if (auto source = ParseYearSourceLine(line))
@@ -57,7 +57,9 @@ void HolidayFileReader::ReadLine(std::string_view line) {
     record.year = parsed.year;
     record.date = CDosDate(parsed.day, parsed.month, parsed.year);
     record.kind = parsed.kind;
-    record.text = DecodeLinePart(line.substr(0, line.find('\0')), parsed.description);
+    const std::string_view text = line.substr(0, line.find('\0'));
+    record.text =
+        DecodeLinePart(text, parsed.description, {split.continued, split.cut && text.size() == line.size()});
     record.sequence = static_cast<std::uint32_t>(m_list.size());
     m_list.push_back(std::move(record));
 }

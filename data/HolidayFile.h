@@ -26,7 +26,7 @@ public:
     void Finish();
 
 private:
-    void ReadLine(std::string_view line);
+    void ReadLine(const LineSplitter::Line& split);
 
     HolidayList& m_list;
     WeekdayKinds& m_kinds;

@@ -66,10 +66,13 @@ public:
         const std::string_view bytes = line.bytes.substr(0, line.bytes.find('\0'));
         const ParsedHolidayLine parsed = ParseHolidayLine(bytes);
         m_fileStart = line.textLine == 1 && !line.continued;
-        m_line = {line.textLine, line.continued, ToUtf8(DecodeLinePart(bytes, bytes)), {}};
+        m_cuts = {line.continued, line.cut && bytes.size() == line.bytes.size()};
+        m_line = {line.textLine, line.continued, ToUtf8(DecodeLinePart(bytes, bytes, m_cuts)), {}};
         Explain(parsed, bytes);
         if (line.cut)
             Add(CheckCode::LineCut).value = static_cast<std::int64_t>(LineSplitter::MAX_LINE);
+        if (const SplitCharacter split = SplitCharacterAtCuts(bytes, m_cuts); split.tail > 0)
+            Add(CheckCode::SplitCharacter);
         if (line.bytes.size() != bytes.size())
             Add(CheckCode::NulByte);
         m_lines.push_back(std::move(m_line));
@@ -213,7 +216,7 @@ private:
         record.kind = parsed.kind;
         record.date = date;
         record.weekday = weekday;
-        record.piece = ToUtf8(DecodeLinePart(bytes, parsed.description));
+        record.piece = ToUtf8(DecodeLinePart(bytes, parsed.description, m_cuts));
         WarnPosition(parsed, HOLIDAY_KEYWORDS[parsed.keyword], bytes);
         if (!exists) {
             Add(CheckCode::NoSuchDate).date = date;
@@ -228,6 +231,7 @@ private:
     std::vector<PendingRecord> m_pending;
     std::unordered_map<std::uint64_t, std::uint64_t> m_firstLine;
     bool m_fileStart = false;
+    LineCuts m_cuts;
 };
 
 } // namespace

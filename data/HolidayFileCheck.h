@@ -37,6 +37,7 @@ enum class CheckCode : std::uint8_t {
     WorkdayOnWeekday,     // weekday: a "+" on a working weekday
     ShortenedDayOff,      // weekday: a "!" on a day that stays off
     LineCut,              // value: the line limit in bytes
+    SplitCharacter,       // the cut split a UTF-8 character, which reads as one replacement mark
     NulByte,              // the rest of the line after it is ignored
     WeekdayInRegionFile,  // a weekday setting in a region's file, which sets no weekly days off
     // Notes: said of the line, no problem.

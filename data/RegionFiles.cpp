@@ -35,15 +35,18 @@ std::string TrimSpaces(std::string_view text) {
 }
 
 // A name goes into titles, messages and terminals: control characters (which could move a terminal's
-// cursor) and the byte-order mark are left out, and a name is kept to a title's length.
+// cursor) and the byte-order mark are left out, and a name is kept to a title's length, a cut one ending in
+// "…" so no one takes it for the whole name.
 std::u16string ShownName(std::u16string_view text) {
     constexpr std::size_t NAME_LIMIT = 120;
     std::u16string shown;
     for (const char16_t c : text) {
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFEFF)
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFEFF || (shown.empty() && c == u' '))
             continue;
-        if (shown.size() == NAME_LIMIT)
+        if (shown.size() == NAME_LIMIT) {
+            shown += u'…';
             break;
+        }
         shown += c;
     }
     return shown;

@@ -1,5 +1,6 @@
 #include "TextDecoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -101,8 +102,51 @@ std::u16string DecodeWindows1251(std::string_view bytes) {
     return out;
 }
 
-std::u16string DecodeLinePart(std::string_view line, std::string_view part) {
-    return IsValidUtf8(line) ? DecodeUtf8(part) : DecodeWindows1251(part);
+SplitCharacter SplitCharacterAtCuts(std::string_view line, LineCuts cuts) {
+    SplitCharacter split;
+    if (cuts.before) {
+        while (split.head < line.size() && split.head < 3 &&
+               IsContinuation(static_cast<unsigned char>(line[split.head])))
+            ++split.head;
+    }
+    if (cuts.after) {
+        // An unfinished character: a lead byte among the last three with too few continuation bytes after it.
+        for (std::size_t back = 1; back <= 3 && back <= line.size() - split.head; ++back) {
+            const auto c = static_cast<unsigned char>(line[line.size() - back]);
+            if (IsContinuation(c))
+                continue;
+            const std::size_t needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (needed > back)
+                split.tail = back;
+            break;
+        }
+    }
+    const std::string_view whole = line.substr(split.head, line.size() - split.head - split.tail);
+    if ((split.head == 0 && split.tail == 0) || !IsValidUtf8(whole))
+        return {};
+    return split;
+}
+
+std::u16string DecodeLinePart(std::string_view line, std::string_view part, LineCuts cuts) {
+    if (IsValidUtf8(line))
+        return DecodeUtf8(part);
+    const SplitCharacter split = SplitCharacterAtCuts(line, cuts);
+    if (split.head == 0 && split.tail == 0)
+        return DecodeWindows1251(part);
+    // The part's place in the line; the pieces of a split character it holds read as one U+FFFD each.
+    const std::size_t from = static_cast<std::size_t>(part.data() - line.data());
+    const std::size_t to = from + part.size();
+    const std::size_t bodyEnd = line.size() - split.tail;
+    std::u16string text;
+    if (from < split.head)
+        text += u'\uFFFD';
+    const std::size_t first = std::max(from, split.head);
+    const std::size_t last = std::min(to, bodyEnd);
+    if (first < last)
+        text += DecodeUtf8(line.substr(first, last - first));
+    if (to > bodyEnd)
+        text += u'\uFFFD';
+    return text;
 }
 
 std::string ToUtf8(std::u16string_view text) {

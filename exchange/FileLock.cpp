@@ -61,8 +61,12 @@ std::optional<std::string> FileLock::Acquire(const std::filesystem::path& file,
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (true) {
         UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+        if (!fd.Valid() && errno == ELOOP)
+            return TrArgs("cannot lock {1}: the lock file {2} is a symbolic link; remove it",
+                          {PathText(file), PathText(path)});
         if (!fd.Valid())
-            return TrArgs("cannot lock {1}: {2}", {PathText(file), ErrnoText(errno)});
+            return TrArgs("cannot lock {1}: the lock file {2}: {3}",
+                          {PathText(file), PathText(path), ErrnoText(errno)});
         if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
             if (!SameFile(fd.Get(), path))
                 continue; // the holder before removed it as we opened it: lock the new one

@@ -192,6 +192,18 @@ TEST(ImportCommand, YearAndTrustDays) {
                                         "--year", "2028", "--trust-days"});
     EXPECT_NE(trusted.err.find("tarvelo: warning: 2028 imported from its day lists: "), std::string::npos)
         << trusted.err;
+    // A dry run imports nothing, and says so.
+    const CommandRun dry = RunArgs({"--import", csv.string(), "--into", (dir.Path() / "d.txt").string(),
+                                    "--year", "2028", "--trust-days", "--dry-run"});
+    EXPECT_NE(dry.err.find("tarvelo: warning: 2028 would be imported from its day lists: "),
+              std::string::npos)
+        << dry.err;
+    EXPECT_FALSE(fs::exists(dir.Path() / "d.txt"));
+    // A year refused beside a sound one is named once, in the error.
+    const CommandRun refused =
+        RunArgs({"--import", csv.string(), "--into", (dir.Path() / "r.txt").string(), "--year", "2028,2029"});
+    EXPECT_EQ(Split(refused.err, '\n').size(), 1u) << refused.err;
+    EXPECT_NE(refused.err.find("2028"), std::string::npos) << refused.err;
 }
 
 // Text from the file and the file's name enter the messages escaped: one line each, no terminal control.

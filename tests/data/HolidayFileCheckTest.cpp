@@ -198,6 +198,23 @@ TEST(HolidayFileCheck, FindingsCarryWhatTheyConcern) {
     }
 }
 
+// A character the line limit splits is said, and the record's text keeps its UTF-8 with one mark for it.
+TEST(HolidayFileCheck, ACharacterSplitByTheLimitIsSaid) {
+    std::string bytes = "-01.01.2015 a";
+    for (int i = 0; i < 506; ++i)
+        bytes += "ж";
+    const HolidayFileCheck check = Check(bytes + "\n");
+    ASSERT_EQ(check.lines.size(), 1u);
+    const auto& findings = check.lines[0].findings;
+    ASSERT_EQ(findings.size(), 3u);
+    EXPECT_EQ(findings[1].code, Code::LineCut);
+    EXPECT_EQ(findings[2].code, Code::SplitCharacter);
+    EXPECT_TRUE(findings[0].piece.ends_with("жж\xEF\xBF\xBD")) << findings[0].piece.substr(0, 20);
+    EXPECT_TRUE(check.lines[0].text.ends_with("жж\xEF\xBF\xBD"));
+    // A cut between whole characters says nothing more.
+    EXPECT_EQ(Check("-01.01.2015 " + std::string(1100, 'x') + "\n").lines[0].findings.size(), 2u);
+}
+
 // The line as read, decoded as a whole and cut at a NUL; the rest of an over-long line says so.
 TEST(HolidayFileCheck, LinesKeepTheirText) {
     const HolidayFileCheck check =

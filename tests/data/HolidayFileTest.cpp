@@ -114,6 +114,20 @@ TEST(LoadHolidays, LineOver1024BytesIsReadAsTwoLines) {
     EXPECT_EQ(loaded.list[1].text.size(), 1012u);
 }
 
+// The limit falls inside a two-byte letter: the description stays UTF-8, the cut letter one replacement mark.
+TEST(LoadHolidays, ALetterCutByTheLimitIsOneReplacementMark) {
+    std::string bytes = "-01.01.2015 a";
+    for (int i = 0; i < 506; ++i)
+        bytes += "ж";
+    ASSERT_EQ(bytes.size(), 1025u); // byte 1024 begins the last letter, byte 1025 is dropped
+    const Loaded loaded = LoadBytes(bytes + "\n");
+    ASSERT_EQ(loaded.list.size(), 1u);
+    std::u16string expected = u"a";
+    for (int i = 0; i < 505; ++i)
+        expected += u'ж';
+    EXPECT_EQ(loaded.list[0].text, expected + u'\uFFFD');
+}
+
 TEST(LoadHolidays, BinaryGarbageNeverCrashes) {
     std::mt19937 random(12345);
     std::string bytes(1 << 20, '\0');

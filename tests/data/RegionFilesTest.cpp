@@ -47,6 +47,15 @@ TEST(RegionFiles, NamesComeFromTheFirstCommentLines) {
         EXPECT_EQ(names.name, c.name) << c.bytes;
         EXPECT_EQ(names.genitive, c.genitive) << c.bytes;
     }
+    // A name is kept to a title's length; a cut one ends in "…", one of 120 letters is whole.
+    std::string long120 = "# ";
+    std::string expected;
+    for (int i = 0; i < 120; ++i) {
+        long120 += "ж";
+        expected += "ж";
+    }
+    EXPECT_EQ(RegionNamesFromBytes(long120 + "\n").name, expected);
+    EXPECT_EQ(RegionNamesFromBytes(long120 + "жж\n").name, expected + "…");
 }
 
 class RegionLookupTest : public testing::Test {
