@@ -9,8 +9,10 @@
 #include "data/WorkWeek.h"
 #include "data/YearText.h"
 
+#include <algorithm>
 #include <map>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -18,13 +20,67 @@ std::string Number(std::uint64_t value) {
     return std::to_string(value);
 }
 
-void PrintLine(const CheckedLine& line, std::ostream& out) {
+// A warning with the same words on several lines, told once: a six-day file warns on every Saturday line.
+struct RepeatedWarning {
+    std::string text;
+    std::vector<std::uint64_t> lines;
+};
+
+// The warnings (not the notes) of the lines that repeat, in the order they first appear.
+std::vector<RepeatedWarning> RepeatedWarnings(const std::vector<CheckedLine>& lines) {
+    std::vector<RepeatedWarning> all;
+    for (const CheckedLine& line : lines) {
+        for (auto warning = line.findings.begin() + 1; warning != line.findings.end(); ++warning) {
+            if (IsCheckNote(warning->code))
+                continue;
+            const std::string text = FindingText(*warning);
+            auto same =
+                std::find_if(all.begin(), all.end(), [&text](const auto& w) { return w.text == text; });
+            if (same == all.end())
+                same = all.insert(all.end(), {text, {}});
+            if (same->lines.empty() || same->lines.back() != line.textLine)
+                same->lines.push_back(line.textLine);
+        }
+    }
+    std::erase_if(all, [](const RepeatedWarning& w) { return w.lines.size() < 2; });
+    return all;
+}
+
+bool IsRepeated(const std::vector<RepeatedWarning>& repeated, const CheckFinding& finding) {
+    return !IsCheckNote(finding.code) &&
+           std::any_of(repeated.begin(), repeated.end(),
+                       [text = FindingText(finding)](const auto& w) { return w.text == text; });
+}
+
+// The line, what it is, its notes and its warnings but those told once for all (`repeated`); nothing when
+// the line has no other problem.
+void PrintLine(const CheckedLine& line, const std::vector<RepeatedWarning>& repeated, std::ostream& out) {
+    std::vector<std::string> more;
+    bool warned = false;
+    for (auto finding = line.findings.begin() + 1; finding != line.findings.end(); ++finding) {
+        if (IsRepeated(repeated, *finding))
+            continue;
+        warned = warned || !IsCheckNote(finding->code);
+        more.push_back(IsCheckNote(finding->code) ? TrArgs("note: {1}", {FindingText(*finding)})
+                                                  : TrArgs("warning: {1}", {FindingText(*finding)}));
+    }
+    const CheckedLine what{line.textLine, line.continued, {}, {line.findings.front()}};
+    if (!repeated.empty() && !warned && !what.Problem() && line.findings.size() > more.size() + 1)
+        return;
     out << LineHeadingText(line) << "\n    " << FindingText(line.findings.front()) << '\n';
-    for (auto more = line.findings.begin() + 1; more != line.findings.end(); ++more)
-        out << "    "
-            << (IsCheckNote(more->code) ? TrArgs("note: {1}", {FindingText(*more)})
-                                        : TrArgs("warning: {1}", {FindingText(*more)}))
+    for (const std::string& text : more)
+        out << "    " << text << '\n';
+}
+
+void PrintRepeated(const std::vector<RepeatedWarning>& repeated, std::ostream& out) {
+    for (const RepeatedWarning& warning : repeated) {
+        std::string numbers;
+        for (const std::uint64_t line : warning.lines)
+            numbers += (numbers.empty() ? "" : ", ") + Number(line);
+        out << TrArgs("warning on {1} lines ({2}): {3}",
+                      {Number(warning.lines.size()), numbers, warning.text})
             << '\n';
+    }
 }
 
 void PrintHeading(const HolidayFileCandidate& file, const std::optional<std::string>& region,
@@ -46,7 +102,7 @@ std::optional<HolidayFileCandidate> FileToCheck(const CommandLine& commandLine, 
         return FindRegionFile(environment, *commandLine.region);
     std::optional<HolidayFileCandidate> file = FindHolidayFile(environment);
     if (!file) {
-        err << "tarvelo: " << Tr("no holiday file found; looked for:") << '\n';
+        err << MessageLine(Tr("no holiday file found; looked for:"));
         for (const HolidayFileCandidate& candidate : HolidayFileCandidates(environment))
             err << "  " << PathText(candidate.path) << '\n';
         err << Tr("Without one the calendar has Saturday and Sunday off and no holidays.") << '\n';
@@ -121,16 +177,18 @@ int RunCheckCommand(const CommandLine& commandLine, std::ostream& out, std::ostr
     const HolidayFileCheck check =
         CheckHolidayFile(file->path, region ? HolidayFileRole::Region : HolidayFileRole::Federal);
     if (check.status.state != HolidayFileState::Read) {
-        err << "tarvelo: "
-            << TrArgs("cannot read the holiday file {1}: {2}",
-                      {PathText(file->path), DescribeProblem(check.status)})
-            << '\n';
+        err << MessageLine(TrArgs("cannot read the holiday file {1}: {2}",
+                                  {PathText(file->path), DescribeProblem(check.status)}));
         return EXIT_USAGE;
     }
     PrintHeading(*file, region, out);
+    // Line by line, every finding is shown; the problems alone are grouped.
+    const std::vector<RepeatedWarning> repeated =
+        commandLine.problemsOnly ? RepeatedWarnings(check.lines) : std::vector<RepeatedWarning>();
     for (const CheckedLine& line : check.lines)
         if (line.Problem() || !commandLine.problemsOnly)
-            PrintLine(line, out);
+            PrintLine(line, repeated, out);
+    PrintRepeated(repeated, out);
     if (check.summary.empty)
         out << Tr("warning: the file is empty; the defaults apply (Saturday and Sunday off, no holidays)")
             << '\n';

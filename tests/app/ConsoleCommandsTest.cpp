@@ -251,4 +251,27 @@ TEST(CheckCommand, RegionFilesAreJudgedAsRegions) {
     }
 }
 
+// --problems tells a warning repeated on many lines once, with the count and the lines; a line with another
+// problem still shows, and the whole report keeps every warning line by line.
+TEST(CheckCommand, ProblemsGroupARepeatedWarning) {
+    const TempDir dir;
+    const std::string file = dir.Write("six-day.txt", "SAT=0\n+03.01.2015 a\n+10.01.2015 b\n+17.01.2015 c\n"
+                                                      "+24.01.2015 d # x\n-29.02.2015\n")
+                                 .string();
+    const std::string saturday = "\"+\" on a Saturday, which is a working weekday: changes nothing";
+    const ConsoleRun problems = RunArgs({"--check", file, "--problems"});
+    EXPECT_EQ(problems.status, 1);
+    EXPECT_NE(problems.out.find("warning on 3 lines (2, 3, 4): " + saturday + "\n"), std::string::npos)
+        << problems.out;
+    EXPECT_EQ(problems.out.find("line 2:"), std::string::npos) << problems.out;
+    EXPECT_NE(problems.out.find("line 5: +24.01.2015 d # x\n    comment"), std::string::npos) << problems.out;
+    EXPECT_NE(problems.out.find("line 6: -29.02.2015"), std::string::npos) << problems.out;
+    const ConsoleRun all = RunArgs({"--check", file});
+    EXPECT_NE(
+        all.out.find("line 2: +03.01.2015 a\n    working day on 03.01.2015, \"a\" (Saturday)\n    warning: " +
+                     saturday),
+        std::string::npos)
+        << all.out;
+}
+
 } // namespace

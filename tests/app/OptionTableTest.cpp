@@ -124,4 +124,21 @@ TEST(OptionTable, HelpAndDocumentsNameEveryOption) {
     }
 }
 
+// --help and both manual pages tell a user of the window what it offers, SAT=0, and that --region applies to
+// the window too.
+TEST(OptionTable, HelpAndManualsDescribeTheWindow) {
+    const std::filesystem::path source = TARVELO_SOURCE_DIR;
+    const std::string help = UsageText();
+    const std::string manuals[] = {ReadFile(source / "packaging/tarvelo.1"),
+                                   ReadFile(source / "packaging/tarvelo.ru.1")};
+    for (const char* word : {"Ctrl+C", "Ctrl+O", "Ctrl+P", "Shift", "Ctrl+A", "Легенда", "SAT=0"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word << " is not in --help";
+        for (const std::string& manual : manuals)
+            EXPECT_NE(manual.find(word), std::string::npos) << word << " is not in a manual page";
+    }
+    EXPECT_NE(help.find("--year, --holidays and --region apply to it"), std::string::npos);
+    EXPECT_NE(manuals[0].find(".SH THE WINDOW"), std::string::npos);
+    EXPECT_NE(manuals[1].find(".SH ОКНО"), std::string::npos);
+}
+
 } // namespace
