@@ -91,14 +91,9 @@ std::time_t DataChangedTime(const CCalendarDoc& doc, std::time_t stamp) {
     return newest ? std::min(*newest, stamp) : stamp;
 }
 
-// The host of the product's web site, for the events' UIDs.
-std::string WebsiteHost() {
-    std::string host = TARVELO_WEBSITE;
-    if (const auto scheme = host.find("://"); scheme != std::string::npos)
-        host.erase(0, scheme + 3);
-    host.erase(std::min(host.find('/'), host.size()));
-    return host.empty() ? "tarvelo" : host;
-}
+// The domain part of every event's UID: the one the first exports used, whatever web site a build names, so
+// a calendar program that imported them updates its events instead of doubling them. No person reads it.
+constexpr const char* UID_DOMAIN = "tarvelo.example.org";
 
 std::string CalendarName(const DateRange& period, const CCalendarDoc& doc) {
     std::string name = "Производственный календарь ";
@@ -147,7 +142,7 @@ IcsSettings MakeIcsSettings(const CCalendarDoc& doc, const DateRange& period) {
     return {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU",
             CalendarName(period, doc),
             CalendarKey(doc),
-            WebsiteHost(),
+            UID_DOMAIN,
             stamp,
             DataChangedTime(doc, stamp),
             period};
@@ -204,7 +199,7 @@ int Deliver(const std::filesystem::path& output, std::string_view bytes, std::os
         return EXIT_SUCCESS;
     }
     if (const auto failed = WriteOutputFile(output, bytes)) {
-        err << "tarvelo: " << *failed << '\n';
+        err << MessageLine(*failed);
         return EXIT_WRITE_FAILED;
     }
     return EXIT_SUCCESS;
@@ -216,7 +211,7 @@ bool Refused(const std::filesystem::path& output, std::ostream& err) {
         return false;
     const auto refused = CheckOutputTarget(output);
     if (refused)
-        err << "tarvelo: " << *refused << '\n';
+        err << MessageLine(*refused);
     return refused.has_value();
 }
 
@@ -249,7 +244,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     std::string error;
     const auto period = DaysPeriod(commandLine, doc->Year(), error);
     if (!period) {
-        err << "tarvelo: " << error << '\n';
+        err << MessageLine(error);
         return EXIT_USAGE;
     }
     if (!ReportHolidayData(*doc, period->from.year, period->to.year, err))
@@ -261,7 +256,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const std::string text = DaysText(commandLine, formats, *doc, rows, *period);
     // Every format has at least its frame; nothing means the writing library failed (out of memory).
     if (text.empty()) {
-        err << "tarvelo: " << Tr("cannot make the export: out of memory") << '\n';
+        err << MessageLine(Tr("cannot make the export: out of memory"));
         return EXIT_FAILURE;
     }
     return Deliver(commandLine.output, text, out, err);
@@ -270,7 +265,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const WeekHoursChoice weeks = WeekHoursOf(commandLine);
     if (!weeks.error.empty()) {
-        err << "tarvelo: " << weeks.error << '\n';
+        err << MessageLine(weeks.error);
         return EXIT_USAGE;
     }
     const auto start = Start(commandLine, true, err);
@@ -283,7 +278,7 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
     const DayRows days = MakeDayRows(doc->Calendar(), YearRange(doc->Year()));
     const FormatsFileResult workbook = formats->normsXlsx({norms, days});
     if (!workbook.bytes) {
-        err << "tarvelo: " << workbook.error << '\n';
+        err << MessageLine(workbook.error);
         return EXIT_WRITE_FAILED;
     }
     return Deliver(commandLine.output, *workbook.bytes, out, err);

@@ -1,6 +1,7 @@
 #include "HeaderElement.h"
 
 #include "HeaderPainter.h"
+#include "ProductInfo.h"
 
 #include <algorithm>
 #include <string>
@@ -29,7 +30,8 @@ std::u16string_view HeaderElementName(HeaderElement element, bool restore) {
     case HeaderElement::LoadCalendar:
         return LOAD_CALENDAR_LABEL;
     case HeaderElement::Logo:
-        return u"Сайт программы";
+        // It opens the web site a packager named, else the user's guide.
+        return std::string_view(TARVELO_WEBSITE).empty() ? u"Руководство пользователя" : u"Сайт программы";
     case HeaderElement::Minimize:
         return u"Свернуть";
     case HeaderElement::Maximize:

@@ -110,8 +110,15 @@ std::u16string PaperNote(const CCalendarDoc& doc) {
     return note;
 }
 
+std::u16string FooterText(std::string_view website) {
+    // A build without a web site names the program's version: an address that does not exist helps no one.
+    if (website.empty())
+        return u"Сформирован в программе Tarvelo " + Ascii(TARVELO_VERSION);
+    return u"Сформирован в программе Tarvelo: " + Ascii(std::string(website).c_str());
+}
+
 std::u16string FooterText() {
-    return u"Сформирован в программе Tarvelo: " + Ascii(TARVELO_WEBSITE);
+    return FooterText(TARVELO_WEBSITE);
 }
 
 CalendarPagePainter::CalendarPagePainter(const FontFactory& fonts)

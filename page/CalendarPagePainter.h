@@ -69,8 +69,10 @@ private:
 [[nodiscard]] std::u16string PrintTitle(const CCalendarDoc& doc);
 // The region's name for the page, empty without a region.
 [[nodiscard]] std::u16string RegionName(const CCalendarDoc& doc);
-// "Сформирован в программе Tarvelo: " and the web site address.
+// "Сформирован в программе Tarvelo: " and the web site address the build names; without one, the program's
+// name and version.
 [[nodiscard]] std::u16string FooterText();
+[[nodiscard]] std::u16string FooterText(std::string_view website);
 // The note of HolidayDataWarning for the shown year, on screen and on paper: no file found, the file
 // unreadable and why, or no record of the year; nothing when the file knows the year.
 [[nodiscard]] std::u16string HolidayDataNote(const CCalendarDoc& doc);

@@ -34,6 +34,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -53,6 +54,18 @@ QIcon AppIcon() {
             icon.addPixmap(QPixmap::fromImage(DecodeImage(*bytes)));
     }
     return icon;
+}
+
+// The logo's link: the web site a packager named, else the user's guide installed with the program, beside
+// bin/ as the shipped data is (share/doc/tarvelo, in the build tree too).
+QUrl LogoLink() {
+    if (const QString site = QStringLiteral(TARVELO_WEBSITE); !site.isEmpty())
+        return QUrl(site);
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path guide =
+        executable.parent_path().parent_path() / "share" / "doc" / "tarvelo" / "README.ru.md";
+    return QUrl::fromLocalFile(QString::fromStdString(guide.string()));
 }
 
 } // namespace
@@ -493,7 +506,7 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
             this, [this] { LoadCalendar(); }, Qt::QueuedConnection);
         return;
     case HeaderAction::OpenWebSite:
-        QDesktopServices::openUrl(QUrl(QStringLiteral(TARVELO_WEBSITE)));
+        QDesktopServices::openUrl(LogoLink());
         return;
     case HeaderAction::Minimize:
         m_hRoot->showMinimized();

@@ -221,6 +221,9 @@ def check_ics_calendar(data, marks, first, last):
             time = event.decoded(name)
             expect(isinstance(time, datetime.datetime) and time.utcoffset() == datetime.timedelta(0), name)
         expect(isinstance(event.decoded("SEQUENCE"), int), f"{start}: SEQUENCE")
+        # The UIDs of the first exports, whatever web site a build names: a calendar program updates
+        # its events by them.
+        expect(str(event["UID"]) == f"{start:%Y%m%d}-ru@tarvelo.example.org", f"{start}: UID {event['UID']}")
         seen.add(str(event["UID"]))
     expect(len(seen) == len(events), "UIDs are unique")
     return sorted(seen)

@@ -1,5 +1,6 @@
 #include "page/CalendarPagePainter.h"
 
+#include "ProductInfo.h"
 #include "data/CalendarDoc.h"
 #include "data/HolidayDataWarning.h"
 #include "data/PeriodNames.h"
@@ -369,7 +370,10 @@ TEST(PaperLegendSplit, TheCalendarShrinksOnlyWhenTheRoomUnderTheTableIsShort) {
 
 TEST(PageTexts, TitleAndFooter) {
     EXPECT_EQ(PrintTitle(2010), u"Производственный календарь на 2010 год");
-    EXPECT_EQ(FooterText().rfind(u"Сформирован в программе Tarvelo: ", 0), 0u);
+    // A packager's address ends the footer; a build without one names the version, never a made-up address.
+    EXPECT_EQ(FooterText("https://example.com/tarvelo"),
+              u"Сформирован в программе Tarvelo: https://example.com/tarvelo");
+    EXPECT_EQ(FooterText(""), u"Сформирован в программе Tarvelo " + DecodeUtf8(TARVELO_VERSION));
     EXPECT_EQ(OpaqueColors(MONTH_COLORS)[7], 0xFFFD0F11);
 }
 

@@ -21,6 +21,11 @@ export XDG_CONFIG_HOME="$work/config" # no region remembered from elsewhere
 ask() { "$probe" "$app_pid" "$@"; }
 has_state() { ask states "$1" "$2" | grep -x "$3" >/dev/null; }
 keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
+# What the desktop is asked to open is noted, not opened.
+mkdir "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
 start --year 2026
 settled calendar || fail "the window keeps changing"
@@ -34,10 +39,18 @@ has_state "page tab" "Календарь" selected || fail "the calendar tab is 
 has_state "page tab" "Дни и часы" selected && fail "both tabs are selected"
 has_state "list item" "2026" selected || fail "the current year is not the selected item"
 has_state "list item" "2025" selected && fail "a second year is selected"
-for button in Распечатать "Сайт программы" Свернуть Развернуть Закрыть; do
+for button in Распечатать "Руководство пользователя" Свернуть Развернуть Закрыть; do
     ask states "push button" "$button" >/dev/null || fail "no push button $button"
 done
 pass "tabs, years and buttons are there with their selected states"
+
+# --- the logo opens the user's guide shipped with the program (a build names no web site by default)
+ask do "push button" "Руководство пользователя" Press >/dev/null || fail "the logo cannot be pressed"
+eventually test -s "$work/opened" || fail "the logo opened nothing"
+guide=$(head -n1 "$work/opened")
+[[ "$guide" == file://*/share/doc/tarvelo/README.ru.md ]] || fail "the logo opened $guide"
+grep -q "Производственный календарь" "${guide#file://}" || fail "$guide is not the user's guide"
+pass "the logo opens the user's guide: $guide"
 
 # --- the tooltip a resting pointer shows: Qt's own tooltip window, read by its accessible name
 point 300 400
@@ -62,7 +75,7 @@ pass "the tab's action shows the table, and the row of May reads its name and va
 # years and the print button (a row's name is long: its start is compared)
 expected=("page tab: Календарь" "page tab: Дни и часы" "list item: 2026" "table row: Январь: 31 календарный день"
     "push button: Распечатать" "combo box: Российская Федерация" "combo box: пятидневная"
-    "push button: Сайт программы" "push button: Свернуть" "push button: Развернуть" "push button: Закрыть"
+    "push button: Руководство пользователя" "push button: Свернуть" "push button: Развернуть" "push button: Закрыть"
     "page tab: Календарь")
 focused_is() { [[ "$(ask focused)" == "$want"* ]]; }
 for want in "${expected[@]}"; do
