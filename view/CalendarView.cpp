@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -56,6 +58,24 @@ QWidget* MakePageOptionsTab(bool legend, QCheckBox*& box) {
     layout->addWidget(box);
     layout->addStretch();
     return tab;
+}
+
+// The dialog opens with its options shown and the page's tab in front, so the legend's choice is seen
+// without a click on the options' button. That button, the only one of the reset role, unfolds them; a
+// dialog of another platform has none and shows its tabs as it will.
+void ShowPageOptionsTab(QPrintDialog& dialog, QWidget* tab) {
+    for (auto* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+                button->click();
+        }
+    }
+    for (QWidget* parent = tab->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+            tabs->setCurrentWidget(tab);
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -435,6 +455,9 @@ void CCalendarView::contextMenuEvent(QContextMenuEvent* event) {
 
 bool CCalendarView::PrintPage(QPrinter& printer) {
     const PaperLegend legend = m_choices.printLegend ? PaperLegend::With : PaperLegend::Without;
+    // The job's name, and the title of a PDF printed to a file.
+    if (m_doc != nullptr)
+        printer.setDocName(QString::fromStdU16String(PrintTitle(*m_doc)));
     if (m_doc != nullptr && PaintPrintedPage(printer, m_page, *m_doc, legend))
         return true;
     QMessageBox::warning(
@@ -459,6 +482,7 @@ bool CCalendarView::OnCommand(int commandId) {
         tab->setParent(&dialog);
         tab->hide();
         dialog.setOptionTabs({tab});
+        ShowPageOptionsTab(dialog, tab);
         if (dialog.exec() != QDialog::Accepted)
             return false;
         SetPrintLegend(legend->isChecked());

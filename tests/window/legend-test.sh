@@ -33,6 +33,8 @@ start --year 2026
 settled calendar || fail "the window keeps changing"
 keys ctrl+p
 ask states "check box" "$LEGEND" >/dev/null || fail "the print dialog has no check box \"$LEGEND\""
+# In sight at once, not folded away behind the dialog's options.
+eventually has_state "check box" "$LEGEND" showing || fail "the check box \"$LEGEND\" is not in sight"
 has_state "check box" "$LEGEND" checked && fail "the legend is chosen before anyone chose it"
 ask do "check box" "$LEGEND" Toggle >/dev/null || fail "the check box cannot be toggled"
 eventually has_state "check box" "$LEGEND" checked || fail "the check box did not turn on"
@@ -40,8 +42,10 @@ ask do "push button" "Print" Press >/dev/null || fail "no Print button"
 eventually test -s "$work/print.pdf" || fail "nothing printed to $work/print.pdf"
 eventually bash -c "pdftotext '$work/print.pdf' - | grep -q 'Новогодние каникулы'" ||
     fail "the printed page has no list of holidays"
+title=$(pdfinfo "$work/print.pdf" | sed -n 's/^Title: *//p')
+[ "$title" = "Производственный календарь на 2026 год" ] || fail "the printed PDF's title is \"$title\""
 grep -qx "legend=true" "$settings" || fail "the choice was not remembered: $(cat "$settings" 2>&1)"
-pass "the print dialog's check box \"$LEGEND\" prints the legend and is remembered"
+pass "the print dialog shows its check box \"$LEGEND\", which prints the legend and is remembered; the PDF has a title"
 
 # --- the view's menu marks the shortened days
 keys Escape
