@@ -309,7 +309,7 @@ template <class Use>
 int WithCountedRoster(const CommandLine& commandLine, std::ostream& err, const Use& use) {
     RosterSetup setup;
     if (const auto failure = SetUp(commandLine, setup)) {
-        err << "tarvelo: " << failure->message << '\n';
+        err << MessageLine(failure->message);
         return failure->status;
     }
     const auto doc = MakeCalendarDoc(commandLine);
@@ -331,7 +331,7 @@ int RunRosterCommand(const CommandLine& commandLine, std::ostream& out, std::ost
                 PrintText(setup, balance, out);
             out.flush();
             for (const std::string& warning : BalanceWarnings(balance))
-                err << "tarvelo: " << warning << '\n';
+                err << MessageLine(warning);
             return 0;
         });
 }
