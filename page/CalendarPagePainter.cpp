@@ -309,7 +309,9 @@ IntRect CalendarPagePainter::SetUpPrintPage(Graphics& graphics, const PrinterMet
     colors = OpaqueColors(colors);
 
     CellStyle title;
-    title.flags = CELL_TEXT_HCENTER;
+    // One line: a title longer than the page (a region's long name) ends in "…" rather than running into
+    // the months below.
+    title.flags = CELL_TEXT_HCENTER | CELL_TEXT_NOWRAP;
     title.textColor = TITLE_COLOR;
     title.font = MakeFont(m_fonts, m_faceName, PRINT_TITLE_POINTS);
     DrawCellText(graphics, ToRectF(IntRect{page.left, page.top, page.right, page.top + 2 * marginY}), title,

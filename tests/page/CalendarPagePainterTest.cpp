@@ -181,6 +181,9 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     const auto title = Strings(u"Производственный календарь на 2015 год");
     ASSERT_EQ(title.size(), 1u);
     EXPECT_EQ(title[0].layout, (RectF{39, 39, 749, 78}));
+    // One line, a long region's name cut with "…".
+    EXPECT_EQ(title[0].format.flags, STRING_FORMAT_NO_WRAP);
+    EXPECT_EQ(title[0].format.trimming, StringTrimming::EllipsisCharacter);
     const auto footer = Strings(FooterText());
     ASSERT_EQ(footer.size(), 1u);
     EXPECT_EQ(footer[0].layout, (RectF{39, 1130, 749, 39}));
