@@ -198,7 +198,7 @@ std::string UsageText() {
         "PageDown step the year. Drag over the days, or click one and Shift+click another, to select a\n"
         "period; on the days the arrows move, Shift+arrows extend, Ctrl+A takes the year, Escape lets\n"
         "go. The band shows the period's figures and Ctrl+C copies them (in the table: the rows).\n"
-        "Ctrl+P prints; the print dialog's tab \"Легенда\" adds the legend. The region drop-down adds a\n"
+        "Ctrl+P prints; the legend is a tab of the print dialog. The region drop-down adds a\n"
         "region's calendar; Ctrl+O loads a production calendar file (XML or CSV).\n"
         "\n"
         "SAT=0 in the holiday file makes Saturday a working weekday: a custom week; for the legal\n"

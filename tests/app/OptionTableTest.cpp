@@ -131,12 +131,15 @@ TEST(OptionTable, HelpAndManualsDescribeTheWindow) {
     const std::string help = UsageText();
     const std::string manuals[] = {ReadFile(source / "packaging/tarvelo.1"),
                                    ReadFile(source / "packaging/tarvelo.ru.1")};
-    for (const char* word : {"Ctrl+C", "Ctrl+O", "Ctrl+P", "Shift", "Ctrl+A", "Легенда", "SAT=0"}) {
+    for (const char* word : {"Ctrl+C", "Ctrl+O", "Ctrl+P", "Shift", "Ctrl+A", "SAT=0"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word << " is not in --help";
         for (const std::string& manual : manuals)
             EXPECT_NE(manual.find(word), std::string::npos) << word << " is not in a manual page";
     }
     EXPECT_NE(help.find("--year, --holidays and --region apply to it"), std::string::npos);
+    EXPECT_NE(help.find("legend"), std::string::npos);
+    for (const std::string& manual : manuals)
+        EXPECT_NE(manual.find("Легенда"), std::string::npos);
     EXPECT_NE(manuals[0].find(".SH THE WINDOW"), std::string::npos);
     EXPECT_NE(manuals[1].find(".SH ОКНО"), std::string::npos);
 }
