@@ -50,7 +50,7 @@ ask states "combo box" "шестидневная" >/dev/null || fail "the drop-d
 settled six || fail "the window keeps changing after the choice"
 [ "$(differ five six "${WIDTH}x${HEIGHT}+0+0")" != 0 ] || fail "the six-day week painted nothing new"
 keys Tab
-eventually focused_is "push button: Сайт программы" || fail "Tab from the drop-down reached $(ask focused)"
+eventually focused_is "push button: Руководство пользователя" || fail "Tab from the drop-down reached $(ask focused)"
 keys shift+Tab
 eventually focused_is "combo box: шестидневная" || fail "Shift+Tab from the logo reached $(ask focused)"
 pass "the keyboard chooses the six-day week and 14 March 2026 becomes a working day"
