@@ -3,6 +3,8 @@
 #include "data/DocumentObserver.h"
 #include "graphics/qt/QtFontFactory.h"
 #include "page/CalendarPagePainter.h"
+#include "page/PageSelection.h"
+#include "view/PrintCommands.h"
 #include "view/ViewChoices.h"
 // After the page painter's standard headers: moc cannot parse GCC 12's <concepts>, which <compare> brings
 // in, when it comes first.
@@ -50,21 +52,17 @@ public:
 
     // The days selected with the mouse or the keyboard in calendar mode, if any; they may lie in another
     // year than the shown.
-    [[nodiscard]] const std::optional<DateRange>& Selection() const { return m_selection; }
+    [[nodiscard]] const std::optional<DateRange>& Selection() const { return m_selection.Days(); }
     // The rows of the days-and-hours table selected, first and last as TotalsRow indices.
-    struct RowRange {
-        int first = 0;
-        int last = 0;
-        friend bool operator==(const RowRange&, const RowRange&) = default;
-    };
-    [[nodiscard]] const std::optional<RowRange>& RowSelection() const { return m_rowSelection; }
+    using RowRange = PageSelection::RowRange;
+    [[nodiscard]] const std::optional<RowRange>& RowSelection() const { return m_selection.Rows(); }
     // Lets go of the days and the rows; false when nothing was selected.
     bool ClearSelection();
 
     // Where the keyboard is: a day of the shown year in calendar mode, a row in the table; none before
     // the view first takes the focus.
-    [[nodiscard]] const std::optional<CivilDate>& DayCursor() const { return m_cursor; }
-    [[nodiscard]] int RowCursor() const { return m_rowCursor; }
+    [[nodiscard]] const std::optional<CivilDate>& DayCursor() const { return m_selection.DayCursor(); }
+    [[nodiscard]] int RowCursor() const { return m_selection.RowCursor(); }
     // The accessible child the keyboard is on: the day's index in the year or the row; -1 for none.
     [[nodiscard]] int CursorItem() const;
     // A file dragged over the window: the view shows that it will take it.
@@ -93,28 +91,21 @@ private:
     [[nodiscard]] std::optional<CivilDate> DayAt(const QPoint& point) const;
     // The table row under a point in days-and-hours mode; -1 for none.
     [[nodiscard]] int RowAt(const QPoint& point) const;
-    void Select(const CivilDate& anchor, const CivilDate& end);
-    void SelectRows(int anchor, int end);
+    // Repaints and tells what a step of the selection changed; false when the step was not its.
+    bool Show(const SelectionStep& step);
     void PaintSelection(QPainter& painter) const;
     void PaintCursor(QPainter& painter) const;
     // The arrows, Shift+arrows, Space and Ctrl+A; false for any other key.
     bool CursorKey(const QKeyEvent& event);
-    // Puts the cursor on `date` (kept within the shown year) and tells assistive technology.
-    void MoveCursor(const CivilDate& date);
-    void MoveRowCursor(int row);
+    // Repaints and tells assistive technology where the cursor is.
     void NotifyCursor();
 
     QtFontFactory m_fonts;
     CalendarPagePainter m_page;
     CCalendarDoc* m_doc = nullptr;
     ViewChoices m_choices;
-    std::optional<DateRange> m_selection;
-    CivilDate m_anchor;      // where the selection began: a drag or a Shift+click extends from here
-    bool m_dragging = false; // the left button went down on a day and is still down
-    std::optional<RowRange> m_rowSelection;
-    int m_rowAnchor = 0;
-    std::optional<CivilDate> m_cursor;
-    int m_rowCursor = -1;
+    PrintCommands m_print;
+    PageSelection m_selection;
     // The ring shows while the keyboard drives; a click hides it until the next key.
     bool m_cursorShown = false;
     bool m_dropHighlight = false;

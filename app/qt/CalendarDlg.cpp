@@ -1,12 +1,9 @@
 #include "CalendarDlg.h"
 
-#include "ImportDrop.h"
 #include "MainWindowLook.h"
-#include "ProductInfo.h"
 #include "WindowAccessible.h"
+#include "WindowIdentity.h"
 #include "data/CalendarDoc.h"
-#include "data/PeriodSummary.h"
-#include "data/TableCopy.h"
 #include "graphics/ImageResources.h"
 #include "graphics/qt/QtGeometry.h"
 #include "graphics/qt/QtImageDecoder.h"
@@ -15,65 +12,29 @@
 #include "resources/PictureResources.h"
 
 #include <QAccessible>
-#include <QClipboard>
 #include <QDesktopServices>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QImage>
 #include <QKeyEvent>
-#include <QLocale>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QResizeEvent>
-#include <QString>
 #include <QToolTip>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
-#include <filesystem>
-
-namespace {
-
-constexpr int REGION_LABEL_GAP = 6;
-constexpr int COPIED_NOTE_MS = 1500;
-constexpr int LOADED_NOTE_MS = 8000;
-
-QIcon AppIcon() {
-    QIcon icon;
-    for (const int size : tarvelo::kAppIconSizes) {
-        if (size > tarvelo::kWindowIconMaxSize)
-            continue;
-        const QString path = QString::fromLatin1(tarvelo::kAppIconPrefix.data(),
-                                                 static_cast<qsizetype>(tarvelo::kAppIconPrefix.size())) +
-                             QString::number(size);
-        if (const auto bytes = ReadResource(path))
-            icon.addPixmap(QPixmap::fromImage(DecodeImage(*bytes)));
-    }
-    return icon;
-}
-
-// The logo's link: the web site a packager named, else the user's guide installed with the program, beside
-// bin/ as the shipped data is (share/doc/tarvelo, in the build tree too).
-QUrl LogoLink() {
-    if (const QString site = QStringLiteral(TARVELO_WEBSITE); !site.isEmpty())
-        return QUrl(site);
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path guide =
-        executable.parent_path().parent_path() / "share" / "doc" / "tarvelo" / "README.ru.md";
-    return QUrl::fromLocalFile(QString::fromStdString(guide.string()));
-}
-
-} // namespace
 
 CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     : CPNGWindow<QDialog>(parent), m_pDoc(std::move(doc)), m_frame(this),
-      m_regionChooser(this, LookupEnvironment::FromProcess()), m_regionLabel(QStringLiteral("Регион:"), this),
-      m_weekChooser(this), m_weekLabel(QStringLiteral("Неделя:"), this) {
+      m_import(
+          *this, m_pDoc.get(),
+          [this](std::u16string loaded) {
+              // A file that names a region shows that region's calendar.
+              m_band.ShowDocumentRegion();
+              m_band.Flash(std::move(loaded), ToolBand::LOADED_NOTE_MS);
+          },
+          [this] { update(); }),
+      m_band(*this, m_pDoc.get(), *m_frame.GetActiveView(), [this] { m_import.Follow(); }) {
     tarvelo::InitPictureResources();
     LoadPictures();
     SetMinSize(MIN_WIDTH, MIN_HEIGHT);
@@ -86,25 +47,8 @@ CCalendarDlg::CCalendarDlg(std::unique_ptr<CCalendarDoc> doc, QWidget* parent)
     m_frame.installEventFilter(this);
     m_frame.show();
     SyncDocument();
-    if (m_pDoc && m_pDoc->Region())
-        m_regionChooser.Show(m_pDoc->Region()->code);
-    m_regionChooser.OnChoice([this](const std::optional<std::string>& code) { SelectRegion(code); });
-    m_regionLabel.setBuddy(&m_regionChooser);
-    if (m_pDoc)
-        m_weekChooser.Show(m_pDoc->Calendar().Week());
-    m_weekChooser.OnChoice([this](WeekType week) { SelectWeek(week); });
-    m_weekLabel.setBuddy(&m_weekChooser);
-    // The window's own pointer (a hand over the print button) is not theirs: a child takes its parent's.
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{&m_regionChooser, &m_regionLabel, &m_weekChooser, &m_weekLabel})
-        widget->setCursor(Qt::ArrowCursor);
     // The window, not the drop-down (the first child that takes Tab), has the focus when it is first shown.
     setFocus(Qt::OtherFocusReason);
-    m_flashTimer.setSingleShot(true);
-    connect(&m_flashTimer, &QTimer::timeout, this, [this] {
-        m_flash.clear();
-        update();
-    });
 }
 
 CCalendarDlg::~CCalendarDlg() = default;
@@ -126,12 +70,7 @@ void CCalendarDlg::OnInitDialog() {
     m_iconPending = true;
     m_frame.InitialUpdateFrame(m_pDoc.get());
     if (CCalendarView* view = m_frame.GetActiveView())
-        connect(view, &CCalendarView::selectionChanged, this, [this] {
-            // A moment's message gives way to what the user does next.
-            m_flash.clear();
-            m_flashTimer.stop();
-            update();
-        });
+        connect(view, &CCalendarView::selectionChanged, this, [this] { m_band.EndFlash(); });
     PlaceFrame();
     // The window, not the view, has the focus when it first shows: the first Tab reaches the first tab.
     setFocus(Qt::OtherFocusReason);
@@ -141,7 +80,9 @@ void CCalendarDlg::PlaceFrame() {
     const QRect client = rect().adjusted(FRAME_LEFT, FRAME_TOP, -FRAME_RIGHT, -FRAME_BOTTOM);
     m_frame.setGeometry(client);
     m_frame.update();
-    PlaceRegionChooser();
+    // The header's layout places the drop-downs from the content rectangle alone, so they stand before the
+    // first paint.
+    m_band.Place(LayOutHeader(ContentRect(), 0, DisplayMode()));
 }
 
 void CCalendarDlg::resizeEvent(QResizeEvent* event) {
@@ -161,7 +102,7 @@ void CCalendarDlg::paintEvent(QPaintEvent* event) {
         [this] {
             m_hIcon = AppIcon();
             setWindowIcon(m_hIcon);
-            FollowHolidayFile();
+            m_import.Follow();
         },
         Qt::QueuedConnection);
 }
@@ -170,113 +111,18 @@ void CCalendarDlg::DrawContent(Graphics& graphics, const IntRect& content) {
     SyncDocument();
     HeaderState state{
         content, m_header.PrintHover(), DisplayMode(), &m_logo, &m_printFrames, &m_tabFrames, {}, {}};
-    const BandNote note = CurrentNote();
+    const BandNote note = m_band.Note();
     if (m_pDoc)
         state.years = YearRange{m_pDoc->Year(), m_pDoc->MinYear(), m_pDoc->MaxYear()};
     state.note = HeaderNote(note.text, note.tone, note.offersImport ? LOAD_CALENDAR_LABEL : u"");
-    if (note.text != m_paintedNote) {
-        m_paintedNote = note.text;
+    if (m_band.NotePainted(note.text))
         NotifyNoteChange(*this);
-    }
     m_header.SetPainted(PaintHeader(graphics, SkinFonts(), state));
     // The skin laid its buttons out before the content.
     m_header.SetCaptionButtons(
         {ButtonRect(MinimizeButton()), ButtonRect(MaximizeButton()), ButtonRect(CloseButton())});
     if (const auto focus = m_header.Focus(); focus && m_header.RingShown() && hasFocus())
         DrawFocusRing(graphics, ToRectF(m_header.ElementRect(*focus, m_header.FocusYear())));
-}
-
-BandNote CCalendarDlg::CurrentNote() const {
-    BandNoteSources sources;
-    sources.dragHover = m_dragHover;
-    sources.flash = m_flash;
-    if (!m_pDoc)
-        return ChooseBandNote(sources);
-    const std::u16string selection = SelectionNote();
-    const std::u16string holidayData = HolidayDataNote(*m_pDoc);
-    const std::u16string schedule = ScheduleHoursNote(*m_pDoc);
-    sources.selection = selection;
-    sources.holidayData = holidayData;
-    sources.scheduleHours = schedule;
-    const std::u16string week = m_pDoc->Calendar().WeekNote();
-    sources.week = week;
-    return ChooseBandNote(sources);
-}
-
-std::u16string CCalendarDlg::SelectionNote() const {
-    const CCalendarView* view = m_frame.GetActiveView();
-    if (!m_pDoc || view == nullptr || !view->Selection() || DisplayMode() != DISPLAY_CALENDAR)
-        return {};
-    const DateRange& range = *view->Selection();
-    return PeriodSummary(range, m_pDoc->Calendar().Count(range));
-}
-
-void CCalendarDlg::Flash(std::u16string text, int milliseconds) {
-    m_flash = std::move(text);
-    m_flashTimer.start(milliseconds);
-    update();
-}
-
-void CCalendarDlg::CopyTable() {
-    const CCalendarView* view = m_frame.GetActiveView();
-    const auto rows = view != nullptr && view->RowSelection()
-                          ? *view->RowSelection()
-                          : CCalendarView::RowRange{0, TOTALS_ROW_COUNT - 1};
-    // The spreadsheet reads numbers by its locale: a decimal comma where the user's locale has one.
-    const char decimal = QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
-    const TableCopy copy = CopyTotalsRows(m_pDoc->Totals(), m_pDoc->Year(), rows.first, rows.last, decimal);
-    auto mime = std::make_unique<QMimeData>();
-    mime->setText(QString::fromStdString(copy.text));
-    mime->setHtml(QString::fromStdString(copy.html));
-    QGuiApplication::clipboard()->setMimeData(mime.release());
-}
-
-void CCalendarDlg::SelectRegion(const std::optional<std::string>& code) {
-    if (!m_pDoc)
-        return;
-    m_pDoc->SetRegion(code);
-    FollowHolidayFile();
-    update();
-}
-
-void CCalendarDlg::SelectWeek(WeekType week) {
-    if (!m_pDoc)
-        return;
-    m_pDoc->SetWeek(week);
-    update();
-}
-
-void CCalendarDlg::PlaceRegionChooser() {
-    // The header's layout places them from the content rectangle alone, so they stand before the first paint.
-    const HeaderLayout layout = LayOutHeader(ContentRect(), 0, DisplayMode());
-    const auto place = [](QLabel& label, QComboBox& chooser, const RectF& rect) {
-        const QRect at = ToQRect(PixelRect(rect));
-        const int labelWidth = label.sizeHint().width() + REGION_LABEL_GAP;
-        label.setGeometry(at.adjusted(0, 0, labelWidth - at.width(), 0));
-        chooser.setGeometry(at.adjusted(labelWidth, 0, 0, 0));
-    };
-    place(m_regionLabel, m_regionChooser, layout.region);
-    place(m_weekLabel, m_weekChooser, layout.week);
-}
-
-bool CCalendarDlg::SelectionKey(const QKeyEvent& event) {
-    CCalendarView* view = m_frame.GetActiveView();
-    if (view == nullptr)
-        return false;
-    if (event.matches(QKeySequence::Copy)) {
-        if (m_pDoc && DisplayMode() == DISPLAY_HOURS) {
-            CopyTable();
-        } else {
-            const std::u16string note = SelectionNote();
-            if (note.empty())
-                return false;
-            QGuiApplication::clipboard()->setText(QString::fromStdU16String(note));
-        }
-        Flash(u"Скопировано", COPIED_NOTE_MS);
-        return true;
-    }
-    // The first Escape lets go of the selection, the next one closes the window as always.
-    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier && view->ClearSelection();
 }
 
 void CCalendarDlg::OnCloseButton() {
@@ -345,7 +191,8 @@ void CCalendarDlg::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (SelectionKey(*event) || (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers())))) {
+    if (m_band.SelectionKey(*event) ||
+        (m_pDoc && RunCommand(CommandForKey(event->key(), event->modifiers())))) {
         event->accept();
         return;
     }
@@ -366,74 +213,28 @@ void CCalendarDlg::wheelEvent(QWheelEvent* event) {
 }
 
 void CCalendarDlg::dragEnterEvent(QDragEnterEvent* event) {
-    if (!m_pDoc || !DroppedFile(event->mimeData()))
+    if (!m_import.Droppable(event->mimeData()))
         return;
     event->acceptProposedAction();
-    SetDragHover(true);
+    m_band.SetDragHover(true);
 }
 
 void CCalendarDlg::dragLeaveEvent(QDragLeaveEvent* event) {
-    SetDragHover(false);
+    m_band.SetDragHover(false);
     CPNGWindow<QDialog>::dragLeaveEvent(event);
 }
 
-void CCalendarDlg::SetDragHover(bool on) {
-    if (m_dragHover == on)
-        return;
-    m_dragHover = on;
-    if (CCalendarView* view = m_frame.GetActiveView())
-        view->SetDropHighlight(on);
-    update();
-}
-
 void CCalendarDlg::dropEvent(QDropEvent* event) {
-    SetDragHover(false);
-    const auto file = DroppedFile(event->mimeData());
-    if (!file || !m_pDoc)
+    m_band.SetDragHover(false);
+    const auto file = m_import.Droppable(event->mimeData());
+    if (!file)
         return;
     event->acceptProposedAction();
-    ImportFile(*file);
+    m_import.Import(*file);
 }
 
 void CCalendarDlg::LoadCalendar() {
-    if (!m_pDoc)
-        return;
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Загрузить производственный календарь"), QString(),
-        QStringLiteral("Производственный календарь (*.xml *.csv);;Все файлы (*)"));
-    if (file.isEmpty())
-        return;
-    ImportFile(std::filesystem::path(file.toStdString()));
-}
-
-void CCalendarDlg::ImportFile(const std::filesystem::path& file) {
-    QString loaded;
-    if (ImportDroppedFile(file, *m_pDoc, MessageBoxPrompts(this), &loaded)) {
-        // A file that names a region shows that region's calendar.
-        m_regionChooser.Show(m_pDoc->Region() ? std::optional(m_pDoc->Region()->code) : std::nullopt);
-        FollowHolidayFile();
-        Flash(loaded.toStdU16String(), LOADED_NOTE_MS);
-    }
-}
-
-void CCalendarDlg::FollowHolidayFile() {
-    if (!m_pDoc)
-        return;
-    // Every file the data rests on, of each layer, the region's too, and those that would come first if made.
-    std::vector<std::filesystem::path> files = m_pDoc->Provenance().watched;
-    if (m_pDoc->Region()) {
-        const auto& region = m_pDoc->Region()->provenance.watched;
-        files.insert(files.end(), region.begin(), region.end());
-    }
-    m_holidayWatcher.Watch(files);
-}
-
-void CCalendarDlg::OnHolidayFileChanged() {
-    if (!m_pDoc)
-        return;
-    m_pDoc->Reload(); // the views repaint; the band's note is the window's own
-    FollowHolidayFile();
-    update();
+    m_import.Open();
 }
 
 void CCalendarDlg::mousePressEvent(QMouseEvent* event) {
@@ -493,12 +294,10 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
         RunCommand(WindowCommand::Print);
         return;
     case HeaderAction::OpenRegion:
-        m_regionChooser.setFocus(Qt::OtherFocusReason);
-        m_regionChooser.showPopup();
+        m_band.Open(HeaderElement::Region);
         return;
     case HeaderAction::OpenWeek:
-        m_weekChooser.setFocus(Qt::OtherFocusReason);
-        m_weekChooser.showPopup();
+        m_band.Open(HeaderElement::Week);
         return;
     case HeaderAction::LoadCalendar:
         // After the caller returns: an accessible action must be answered before the file dialog runs.
@@ -523,9 +322,7 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
 void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
     m_header.SetFocus(element, year);
     if (element == HeaderElement::Region || element == HeaderElement::Week) {
-        // The drop-downs draw their own focus and tell assistive technology themselves.
-        (element == HeaderElement::Region ? static_cast<QComboBox&>(m_regionChooser) : m_weekChooser)
-            .setFocus(Qt::TabFocusReason);
+        m_band.Focus(element);
         update();
         return;
     }
@@ -538,10 +335,8 @@ void CCalendarDlg::FocusElement(HeaderElement element, std::int32_t year) {
 bool CCalendarDlg::focusNextPrevChild(bool next) {
     // The header's elements in their order, with the view's days (or table rows) between the years and
     // the print button. From a drop-down, whose Tab arrives here, the walk goes on from its place.
-    if (m_regionChooser.hasFocus())
-        m_header.SetFocus(HeaderElement::Region);
-    else if (m_weekChooser.hasFocus())
-        m_header.SetFocus(HeaderElement::Week);
+    if (const auto chooser = m_band.Focused())
+        m_header.SetFocus(*chooser);
     CCalendarView* view = m_pDoc ? m_frame.GetActiveView() : nullptr;
     if (view != nullptr && view->hasFocus()) {
         FocusElement(next ? HeaderElement::Print : HeaderElement::Years, m_pDoc->Year());
@@ -563,26 +358,11 @@ bool CCalendarDlg::focusNextPrevChild(bool next) {
 
 bool CCalendarDlg::HandleFocusKey(const QKeyEvent& event) {
     // Keys the focused view left unhandled come here too: they are not the header's.
-    if (!m_header.Focus() || !hasFocus() ||
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
+    const auto key = HeaderKeyFor(event.key(), event.modifiers());
+    if (!m_header.Focus() || !hasFocus() || !key)
         return false;
-    HeaderKey key = HeaderKey::Activate;
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        break;
-    case Qt::Key_Left:
-        key = HeaderKey::Left;
-        break;
-    case Qt::Key_Right:
-        key = HeaderKey::Right;
-        break;
-    default:
-        return false;
-    }
     const bool ringShown = m_header.RingShown();
-    const HeaderKeyResult result = m_header.Key(key);
+    const HeaderKeyResult result = m_header.Key(*key);
     if (!result.handled)
         return false;
     if (result.focusMoved)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "CalendarFileImport.h"
 #include "FrameMyWnd.h"
 #include "HeaderHost.h"
-#include "HolidayFileWatcher.h"
-#include "RegionChooser.h"
-#include "WeekChooser.h"
+#include "ToolBand.h"
 #include "WindowCommands.h"
 #include "graphics/FrameList.h"
 #include "graphics/LoadedImage.h"
@@ -15,12 +14,8 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QLabel>
-#include <QTimer>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 class CCalendarDoc;
@@ -53,7 +48,7 @@ public:
     [[nodiscard]] const CCalendarDoc* Document() const { return m_pDoc.get(); }
     [[nodiscard]] CFrameMyWnd& Frame() { return m_frame; }
 
-    [[nodiscard]] std::u16string NoteText() const override { return CurrentNote().text; }
+    [[nodiscard]] std::u16string NoteText() const override { return m_band.Note().text; }
     [[nodiscard]] bool ShowsRestore() const override { return IsMaximized(); }
     // Does what a click on the element does; `year` picks the year for the year selector.
     void Activate(HeaderElement element, std::int32_t year = 0) override;
@@ -83,8 +78,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the tool band says now (ChooseBandNote of what is going on).
-    [[nodiscard]] BandNote CurrentNote() const;
     void LoadPictures();
     // Tells the header the document's current year (none without a document) and display mode.
     void SyncDocument();
@@ -95,6 +88,7 @@ private:
     void SelectYear(int year);
     // True when the command was one of the window's.
     bool RunCommand(WindowCommand command);
+    // The frame and the band's drop-downs in their places.
     void PlaceFrame();
     // The keys that act on the focused element: Enter and Space, and the arrows on the years.
     bool HandleFocusKey(const QKeyEvent& event);
@@ -102,28 +96,6 @@ private:
     void NotifyFocus();
     // Brings every caption button (and the grip) back to its normal look unless the point is over it.
     void UnhoverCaptionButtons(QPoint at);
-    // The figures of the view's selected days for the tool band and the clipboard; empty without one.
-    [[nodiscard]] std::u16string SelectionNote() const;
-    // Ctrl+C and Escape while days are selected; false when the key is not about the selection.
-    bool SelectionKey(const QKeyEvent& event);
-    // Watches the holiday file the document read (it may be another one after a reload or an import).
-    void FollowHolidayFile();
-    // The holiday file changed on disk: read it again and show the result, or why it cannot be read.
-    void OnHolidayFileChanged();
-    // Adds the chosen region's calendar to the federal one (none: the federal calendar alone).
-    void SelectRegion(const std::optional<std::string>& code);
-    // Counts the document's days on the chosen week.
-    void SelectWeek(WeekType week);
-    // Puts the region and week drop-downs in their places in the tool band.
-    void PlaceRegionChooser();
-    // The days-and-hours table, its selected rows or all of them, as text and HTML cells.
-    void CopyTable();
-    // Says `text` in the tool band for `milliseconds`; then the band shows what it would have shown.
-    void Flash(std::u16string text, int milliseconds);
-    // Asks, imports `file` into the holiday file and says in the band what was loaded.
-    void ImportFile(const std::filesystem::path& file);
-    // Drags a file over the window, or stops doing so: the view and the band show the drop target.
-    void SetDragHover(bool on);
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.
@@ -131,22 +103,12 @@ private:
     // Declared before the frame: the view detaches from the document when the frame goes.
     std::unique_ptr<CCalendarDoc> m_pDoc;
     CFrameMyWnd m_frame;
-    HolidayFileWatcher m_holidayWatcher{[this] { OnHolidayFileChanged(); }};
-    RegionChooser m_regionChooser;
-    // Its visible name; on X a combo box's accessible name is its current text, and screen readers name
-    // it by the label it is the buddy of.
-    QLabel m_regionLabel;
-    WeekChooser m_weekChooser;
-    QLabel m_weekLabel;
+    CalendarFileImport m_import;
+    ToolBand m_band;
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     LoadedImage m_logo;
     // What the last paint laid out, the focus (its ring shows while the keyboard drives it; a click hides
     // it until the next Tab) and the print button's hover.
     HeaderController m_header;
-    std::u16string m_flash;
-    QTimer m_flashTimer;
-    bool m_dragHover = false;
-    // The band's text as last painted, so that a screen reader hears of a change.
-    std::u16string m_paintedNote;
 };

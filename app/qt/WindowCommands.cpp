@@ -35,6 +35,23 @@ WindowCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+std::optional<HeaderKey> HeaderKeyFor(int key, Qt::KeyboardModifiers modifiers) {
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) != 0)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return HeaderKey::Activate;
+    case Qt::Key_Left:
+        return HeaderKey::Left;
+    case Qt::Key_Right:
+        return HeaderKey::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
 int StepYear(int year, int minYear, int maxYear, int step) {
     const int target = year + step;
     if (step < 0 && target >= minYear)

@@ -31,6 +31,27 @@ TEST(WindowCommands, KeysAndTheirModifiers) {
         EXPECT_EQ(CommandForKey(c.key, c.modifiers), c.command) << c.key << ' ' << c.modifiers.toInt();
 }
 
+TEST(WindowCommands, HeaderKeysOnlyWithoutModifiers) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<HeaderKey> headerKey;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, HeaderKey::Activate},
+        {Qt::Key_Enter, Qt::KeypadModifier, HeaderKey::Activate},
+        {Qt::Key_Space, Qt::NoModifier, HeaderKey::Activate},
+        {Qt::Key_Left, Qt::NoModifier, HeaderKey::Left},
+        {Qt::Key_Right, Qt::NoModifier, HeaderKey::Right},
+        {Qt::Key_Right, Qt::ControlModifier, std::nullopt}, // the next year, not the next focus
+        {Qt::Key_Space, Qt::ShiftModifier, std::nullopt},
+        {Qt::Key_Return, Qt::AltModifier, std::nullopt},
+        {Qt::Key_Up, Qt::NoModifier, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HeaderKeyFor(c.key, c.modifiers), c.headerKey) << c.key << ' ' << c.modifiers.toInt();
+}
+
 TEST(WindowCommands, StepsStayWithinTheOfferedYears) {
     EXPECT_EQ(StepYear(2015, 2010, 2026, -1), 2014);
     EXPECT_EQ(StepYear(2015, 2010, 2026, +1), 2016);
