@@ -27,6 +27,8 @@ struct CommandLine {
         Roster
     };
     enum class DaysFormat { Csv, Json, Ics, Xml };
+    // What a roster's command writes: the balance, or its page, workbook or calendar of shifts.
+    enum class RosterOutput { Balance, Pdf, Xlsx, Ics };
 
     Command command = Command::Window;
     std::optional<int> year;
@@ -53,6 +55,7 @@ struct CommandLine {
     std::optional<std::string> rosterStart;
     std::vector<std::string> shifts; // every --shift
     Accounting accounting = Accounting::Month;
+    RosterOutput rosterOutput = RosterOutput::Balance; // --pdf, --xlsx or --days with a roster
 
     std::filesystem::path output; // the FILE of --pdf, --png, --xlsx or --output
     PdfExportOptions pdf;         // --page-size, --landscape

@@ -50,7 +50,7 @@ ConsoleOutcome RunConsoleCommand(const std::vector<std::string>& args, std::ostr
         return {RunRegionsCommand(out), commandLine};
     case CommandLine::Command::Roster:
         // The printed page is painted on Qt, as --pdf is.
-        if (!commandLine.output.empty())
+        if (commandLine.rosterOutput == CommandLine::RosterOutput::Pdf)
             break;
         return {RunRosterCommand(commandLine, out, err), commandLine};
     case CommandLine::Command::Window:

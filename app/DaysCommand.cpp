@@ -1,8 +1,8 @@
 #include "CalendarDocFactory.h"
 #include "ConsoleCommands.h"
+#include "ExportOutput.h"
 #include "FormatsLoader.h"
 #include "HolidayDataReport.h"
-#include "OutputFile.h"
 #include "PeriodRequest.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
@@ -25,9 +25,6 @@
 #include <variant>
 
 namespace {
-
-// An output that is refused or cannot be written.
-constexpr int EXIT_WRITE_FAILED = 1;
 
 std::string Quoted(std::string_view text) {
     return "\"" + MessageText(text) + "\"";
@@ -59,17 +56,6 @@ std::optional<DateRange> DaysPeriod(const CommandLine& commandLine, int year, st
     return DateRange{ends[0], ends[1]};
 }
 
-// The time every event is stamped with: SOURCE_DATE_EPOCH when set, for reproducible files; else now.
-std::time_t StampTime() {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (end != epoch && *end == '\0' && seconds >= 0)
-            return static_cast<std::time_t>(seconds);
-    }
-    return std::time(nullptr);
-}
-
 // When the data last changed: the newest modification time of the files the days come from (the user's
 // file, the shipped one beneath it, the region's), never later than `stamp` (a file dated ahead, or
 // SOURCE_DATE_EPOCH for a reproducible file); `stamp` itself when no file was read.
@@ -90,10 +76,6 @@ std::time_t DataChangedTime(const CCalendarDoc& doc, std::time_t stamp) {
     }
     return newest ? std::min(*newest, stamp) : stamp;
 }
-
-// The domain part of every event's UID: the one the first exports used, whatever web site a build names, so
-// a calendar program that imported them updates its events instead of doubling them. No person reads it.
-constexpr const char* UID_DOMAIN = "tarvelo.example.org";
 
 std::string CalendarName(const DateRange& period, const CCalendarDoc& doc) {
     std::string name = "Производственный календарь ";
@@ -138,7 +120,7 @@ std::string CalendarKey(const CCalendarDoc& doc) {
 }
 
 IcsSettings MakeIcsSettings(const CCalendarDoc& doc, const DateRange& period) {
-    const std::time_t stamp = StampTime();
+    const std::time_t stamp = ExportStampTime();
     return {"-//Tarvelo//Tarvelo " TARVELO_VERSION "//RU",
             CalendarName(period, doc),
             CalendarKey(doc),
@@ -157,7 +139,7 @@ std::string DaysText(const CommandLine& commandLine, const FormatsModule* format
     case CommandLine::DaysFormat::Ics:
         return formats->daysIcs({rows, MakeIcsSettings(doc, period)}).bytes.value_or(std::string());
     case CommandLine::DaysFormat::Xml: {
-        const XmlCalendarSettings settings{period.from.year, MadeDate(StampTime()), RegionCode(doc),
+        const XmlCalendarSettings settings{period.from.year, MadeDate(ExportStampTime()), RegionCode(doc),
                                            doc.Calendar().Week()};
         return formats->daysXml({rows, settings}).bytes.value_or(std::string());
     }
@@ -186,35 +168,6 @@ NormsTable MakeNormsTable(const CCalendarDoc& doc, const std::vector<int>& weekH
     return table;
 }
 
-bool IsStdout(const std::filesystem::path& output) {
-    return output.empty() || output == STDOUT_NAME;
-}
-
-// Standard output, or the file whole or not at all. Failures go to `err`; the process's exit status.
-int Deliver(const std::filesystem::path& output, std::string_view bytes, std::ostream& out,
-            std::ostream& err) {
-    if (IsStdout(output)) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        return EXIT_SUCCESS;
-    }
-    if (const auto failed = WriteOutputFile(output, bytes)) {
-        err << MessageLine(*failed);
-        return EXIT_WRITE_FAILED;
-    }
-    return EXIT_SUCCESS;
-}
-
-// A target that would be refused is reported before any work is done.
-bool Refused(const std::filesystem::path& output, std::ostream& err) {
-    if (IsStdout(output))
-        return false;
-    const auto refused = CheckOutputTarget(output);
-    if (refused)
-        err << MessageLine(*refused);
-    return refused.has_value();
-}
-
 struct Started {
     std::unique_ptr<CCalendarDoc> doc;
     const FormatsModule* formats = nullptr; // set when the format needs the module
@@ -229,7 +182,7 @@ std::variant<Started, int> Start(const CommandLine& commandLine, bool needsForma
         if (formats == nullptr)
             return EXIT_FAILURE;
     }
-    if (Refused(commandLine.output, err))
+    if (RefusedExport(commandLine.output, err))
         return EXIT_WRITE_FAILED;
     return Started{MakeCalendarDoc(commandLine), formats};
 }
@@ -259,7 +212,7 @@ int RunDaysCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << MessageLine(Tr("cannot make the export: out of memory"));
         return EXIT_FAILURE;
     }
-    return Deliver(commandLine.output, text, out, err);
+    return DeliverExport(commandLine.output, text, out, err);
 }
 
 int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
@@ -281,5 +234,5 @@ int RunXlsxCommand(const CommandLine& commandLine, std::ostream& out, std::ostre
         err << MessageLine(workbook.error);
         return EXIT_WRITE_FAILED;
     }
-    return Deliver(commandLine.output, *workbook.bytes, out, err);
+    return DeliverExport(commandLine.output, *workbook.bytes, out, err);
 }

@@ -167,9 +167,21 @@ std::string SetRosterDates(const OptionUse& use, CommandLine& line) {
 }
 
 std::string CheckRosterPeriod(const OptionUse& use, CommandLine& line) {
-    return line.year && !line.rosterDates.empty()
-               ? TrArgs("{1} takes --year or FROM TO, not both", {use.name})
-               : std::string();
+    if (line.year && !line.rosterDates.empty())
+        return TrArgs("{1} takes --year or FROM TO, not both", {use.name});
+    if (line.csv && line.rosterOutput != CommandLine::RosterOutput::Balance)
+        return Tr("a roster's --csv, --pdf, --xlsx and --days exclude each other");
+    return {};
+}
+
+// --pdf FILE, --xlsx FILE or --days of a roster: what it writes, one of them.
+std::string SetRosterOutput(CommandLine::RosterOutput output, CommandLine& line) {
+    if (line.command != Command::Roster)
+        return {};
+    if (line.rosterOutput != CommandLine::RosterOutput::Balance)
+        return Tr("a roster's --csv, --pdf, --xlsx and --days exclude each other");
+    line.rosterOutput = output;
+    return {};
 }
 
 // A handler that stores nothing but the flag.
@@ -212,7 +224,8 @@ constexpr OptionSpec OPTIONS[] = {
      .check = CheckRosterPeriod,
      .synopsis = TrNoop("--roster PATTERN [--start DATE] [--shift CODE=HH:MM-HH:MM[/B[@HH:MM]]]...\n"
                         "         [--accounting month|quarter|half|year] [--week-hours H]\n"
-                        "         [--except DATE|FROM..TO]... [--year Y | FROM TO] [--csv | --pdf FILE]"),
+                        "         [--except DATE|FROM..TO]... [--year Y | FROM TO]\n"
+                        "         [--csv | --pdf FILE | --xlsx FILE | --days [--format ics] [--output FILE]]"),
      .help = TrNoop("the hours of a shift roster against the norm: each month's shifts,\n"
                     "hours, night hours (22:00-06:00), hours on public holidays, norm and\n"
                     "difference, and the overtime of each accounting period (default\n"
@@ -221,7 +234,9 @@ constexpr OptionSpec OPTIONS[] = {
                     "08:00-08:00 unless --shift gives other times; any other code is a\n"
                     "day off; --except days are absences: their shifts are not worked and\n"
                     "the norm loses their working hours; with --pdf FILE, the year's grid\n"
-                    "and the balance on one A4 page")},
+                    "and the balance on one A4 page; with --xlsx FILE, a workbook of the\n"
+                    "months' codes and hours and the balance; with --days, a calendar of\n"
+                    "the shifts with their times (ICS)")},
     {.name = "--roster-file", .value = OptionValue::FileAndTwoFreeWords, .command = Command::Roster,
      .apply = [](const OptionUse& use, CommandLine& line) {
          line.rosterFile = use.words.front();
@@ -240,10 +255,12 @@ constexpr OptionSpec OPTIONS[] = {
     {.name = "--accounting", .value = OptionValue::Text, .commands = {Command::Roster},
      .misplaced = TrNoop("--start, --shift and --accounting go with --roster or --roster-file"),
      .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, ACCOUNTING_PERIODS, line.accounting); }},
-    {.name = "--days", .value = OptionValue::TwoFreeWords, .command = Command::Days,
+    {.name = "--days", .value = OptionValue::TwoFreeWords, .command = Command::Days, .commands = {Command::Roster},
      .apply = [](const OptionUse& use, CommandLine& line) {
          line.daysDates = use.words;
-         return use.words.size() == 1 ? Tr("--days needs both FROM and TO, or neither") : std::string();
+         if (use.words.size() == 1)
+             return Tr("--days needs both FROM and TO, or neither");
+         return SetRosterOutput(CommandLine::RosterOutput::Ics, line);
      },
      .check = [](const OptionUse&, CommandLine& line) {
          return line.year && !line.daysDates.empty() ? Tr("--days takes --year or FROM TO, not both") : std::string();
@@ -251,17 +268,23 @@ constexpr OptionSpec OPTIONS[] = {
      .synopsis = TrNoop("--days [--year Y | FROM TO] [--format csv|json|ics|xml] [--output FILE]"),
      .help = TrNoop("list every day of year Y, or of FROM to TO (both included), for\n"
                     "spreadsheets, calendar programs and other tools")},
-    {.name = "--format", .value = OptionValue::Text, .commands = {Command::Days},
-     .misplaced = TrNoop("--format and --output go with --days"),
+    {.name = "--format", .value = OptionValue::Text, .commands = {Command::Days, Command::Roster}, .needs = "--days",
+     .misplaced = TrNoop("--format and --output go with --days, of the calendar or of --roster or --roster-file"),
      .apply = [](const OptionUse& use, CommandLine& line) { return ParseChoice(use, DAYS_FORMATS, line.daysFormat); },
      .check = [](const OptionUse&, CommandLine& line) {
+         if (line.command == Command::Roster && line.daysFormat != CommandLine::DaysFormat::Ics)
+             return Tr("a roster's --days writes its shifts as --format ics only");
          return line.daysFormat == CommandLine::DaysFormat::Xml && !line.daysDates.empty()
                     ? Tr("--format xml writes whole years: give --year instead of FROM TO")
                     : std::string();
      }},
-    {.name = "--output", .value = OptionValue::File, .commands = {Command::Days},
-     .misplaced = TrNoop("--format and --output go with --days"), .apply = SetOutput},
-    {.name = "--xlsx", .value = OptionValue::File, .command = Command::Xlsx, .apply = SetOutput,
+    {.name = "--output", .value = OptionValue::File, .commands = {Command::Days, Command::Roster}, .needs = "--days",
+     .misplaced = TrNoop("--format and --output go with --days, of the calendar or of --roster or --roster-file"), .apply = SetOutput},
+    {.name = "--xlsx", .value = OptionValue::File, .command = Command::Xlsx, .commands = {Command::Roster},
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         SetOutput(use, line);
+         return SetRosterOutput(CommandLine::RosterOutput::Xlsx, line);
+     },
      .synopsis = TrNoop("--xlsx FILE [--year Y] [--week-hours LIST]"),
      .help = TrNoop("write the days-and-hours table and the days of year Y as a workbook")},
     {.name = "--check", .value = OptionValue::OptionalFile, .command = Command::Check, .apply = SetHolidayFile,
@@ -271,7 +294,10 @@ constexpr OptionSpec OPTIONS[] = {
     {.name = "--problems", .commands = {Command::Check}, .misplaced = TrNoop("--problems goes with --check"),
      .apply = SetFlag<&CommandLine::problemsOnly>},
     {.name = "--pdf", .value = OptionValue::File, .command = Command::Pdf, .commands = {Command::Roster},
-     .apply = SetOutput,
+     .apply = [](const OptionUse& use, CommandLine& line) {
+         SetOutput(use, line);
+         return SetRosterOutput(CommandLine::RosterOutput::Pdf, line);
+     },
      .synopsis = TrNoop("--pdf FILE [--year Y] [--page-size A4|Letter|A3] [--landscape] [--legend]"),
      .help = TrNoop("write the printed page of year Y as a PDF")},
     {.name = "--page-size", .value = OptionValue::Text, .commands = {Command::Pdf},

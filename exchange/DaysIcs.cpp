@@ -1,6 +1,7 @@
 #include "DaysIcs.h"
 
 #include "ExportText.h"
+#include "IcsCalendar.h"
 #include "data/DateText.h"
 #include "data/DayTexts.h"
 #include "data/TextDecoding.h"
@@ -8,19 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <libical/ical.h>
-#include <memory>
 
 namespace {
-
-struct ComponentFree {
-    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-struct CharFree {
-    void operator()(char* text) const { std::free(text); }
-};
 
 constexpr std::time_t SEQUENCE_EPOCH = 946684800; // 2000-01-01 00:00:00 UTC
 
@@ -30,10 +20,6 @@ icaltimetype DateOf(const CivilDate& date) {
     time.month = date.month;
     time.day = date.day;
     return time;
-}
-
-icaltimetype UtcTime(std::time_t time) {
-    return icaltime_from_timet_with_zone(time, 0, icaltimezone_get_utc_timezone());
 }
 
 std::string Capitalised(std::u16string_view title) {
@@ -48,8 +34,8 @@ icalcomponent* NewEvent(const CivilDate& date, const std::string& summary, const
     icaltimetype end = DateOf(date);
     icaltime_adjust(&end, 1, 0, 0, 0);
     return icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(IcsUid(date, settings).c_str()),
-                               icalproperty_new_dtstamp(UtcTime(settings.stamp)),
-                               icalproperty_new_lastmodified(UtcTime(settings.changed)),
+                               icalproperty_new_dtstamp(IcsUtcTime(settings.stamp)),
+                               icalproperty_new_lastmodified(IcsUtcTime(settings.changed)),
                                icalproperty_new_sequence(IcsSequence(settings.changed)),
                                icalproperty_new_dtstart(DateOf(date)), icalproperty_new_dtend(end),
                                icalproperty_new_summary(IcsText(summary).c_str()),
@@ -80,11 +66,6 @@ void AddNothingChanged(icalcomponent* calendar, const IcsSettings& settings) {
     icalcomponent_add_component(calendar, event);
 }
 
-bool IsUidCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_';
-}
-
 } // namespace
 
 std::string IcsSummary(const DayRow& row) {
@@ -100,16 +81,7 @@ std::string IcsUid(const CivilDate& date, const IcsSettings& settings) {
     std::snprintf(text, sizeof text, "%04d%02d%02d", date.year, date.month, date.day);
     std::string uid = text;
     if (!settings.calendarKey.empty())
-        uid += '-';
-    for (const char c : settings.calendarKey) {
-        if (IsUidCharacter(c)) {
-            uid += c;
-            continue;
-        }
-        char escape[4];
-        std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-        uid += escape;
-    }
+        uid += '-' + IcsUidText(settings.calendarKey);
     return uid + "@" + settings.uidDomain;
 }
 
@@ -119,21 +91,15 @@ int IcsSequence(std::time_t changed) {
 }
 
 std::string DaysIcs(const DayRows& rows, const IcsSettings& settings) {
-    icalproperty* name = icalproperty_new_x(IcsText(settings.calendarName).c_str());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    // No METHOD: the file is a snapshot to import, not a scheduling message (which would want an ORGANIZER).
-    const Component calendar(icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                                                 icalproperty_new_prodid(IcsText(settings.productId).c_str()),
-                                                 icalproperty_new_calscale("GREGORIAN"), name, nullptr));
-    bool any = false;
-    for (const DayRow& row : rows) {
-        if (!IsChangedDay(row))
-            continue;
-        AddDay(calendar.get(), row, settings);
-        any = true;
-    }
-    if (!any)
-        AddNothingChanged(calendar.get(), settings);
-    const std::unique_ptr<char, CharFree> text(icalcomponent_as_ical_string_r(calendar.get()));
-    return text ? std::string(text.get()) : std::string();
+    return IcsCalendarText(settings, [&](icalcomponent* calendar) {
+        bool any = false;
+        for (const DayRow& row : rows) {
+            if (!IsChangedDay(row))
+                continue;
+            AddDay(calendar, row, settings);
+            any = true;
+        }
+        if (!any)
+            AddNothingChanged(calendar, settings);
+    });
 }

@@ -5,6 +5,8 @@
 #include "IcsSettings.h"
 #include "NormsTable.h"
 #include "PreparedImport.h"
+#include "RosterWorkbook.h"
+#include "ShiftsIcs.h"
 #include "XmlCalendarSettings.h"
 #include "data/HolidayFileLocator.h"
 #include "data/ModuleStamp.h"
@@ -35,6 +37,15 @@ struct NormsXlsxRequest {
     const DayRows& days;
 };
 
+struct RosterXlsxRequest {
+    const RosterWorkbook& roster;
+};
+
+struct ShiftsIcsRequest {
+    const ShiftEvents& events;
+    const IcsSettings& settings;
+};
+
 // A file made in memory: its bytes, or none with `error` set (translated, one line).
 struct FormatsFileResult {
     std::optional<std::string> bytes;
@@ -56,7 +67,7 @@ struct FormatsModule;
 
 // Raised by hand when the table's meaning changes without its layout (an entry's behaviour, a reordered
 // member of the same size).
-inline constexpr std::uint32_t FORMATS_MODULE_ABI = 4;
+inline constexpr std::uint32_t FORMATS_MODULE_ABI = 5;
 
 struct FormatsModule {
     ModuleStamp stamp;
@@ -66,17 +77,20 @@ struct FormatsModule {
     PreparedImport (*prepareImport)(const ImportPrepareRequest&) = nullptr;
     // An error message (translated), or none once the holiday file is written.
     std::optional<std::string> (*applyImport)(const ImportApplyRequest&) = nullptr;
+    FormatsFileResult (*rosterXlsx)(const RosterXlsxRequest&) = nullptr;
+    FormatsFileResult (*shiftsIcs)(const ShiftsIcsRequest&) = nullptr;
 };
 
 // Every type that crosses the table, and those inside them. A type added to a request or result joins this
 // list.
 [[nodiscard]] constexpr std::uint64_t FormatsLayout() {
-    return LayoutFingerprint<ModuleStamp, FormatsModule, DaysIcsRequest, DaysXmlRequest, NormsXlsxRequest,
-                             FormatsFileResult, ImportPrepareRequest, ImportApplyRequest, DayRow, DayRows,
-                             IcsSettings, XmlCalendarSettings, NormsTable, NormsRow, ImportRequest,
-                             YearOutcome, PreparedImport, ProductionCalendar, ProductionYear, ProductionDay,
-                             ProductionHoliday, MonthDay, HolidaySection, HolidayFileUpdate, ImportProblem,
-                             AtomicWriteOptions, LookupEnvironment>();
+    return LayoutFingerprint<
+        ModuleStamp, FormatsModule, DaysIcsRequest, DaysXmlRequest, NormsXlsxRequest, FormatsFileResult,
+        ImportPrepareRequest, ImportApplyRequest, DayRow, DayRows, IcsSettings, XmlCalendarSettings,
+        NormsTable, NormsRow, ImportRequest, YearOutcome, PreparedImport, ProductionCalendar, ProductionYear,
+        ProductionDay, ProductionHoliday, MonthDay, HolidaySection, HolidayFileUpdate, ImportProblem,
+        AtomicWriteOptions, LookupEnvironment, RosterXlsxRequest, RosterWorkbook, RosterGridMonth,
+        RosterGridDay, RosterBalanceLine, ShiftsIcsRequest, ShiftEvent, ShiftEvents>();
 }
 
 [[nodiscard]] constexpr ModuleStamp MakeFormatsModuleStamp() {

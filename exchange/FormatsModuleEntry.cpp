@@ -5,6 +5,8 @@
 #include "FormatsModule.h"
 #include "HolidayImport.h"
 #include "NormsXlsx.h"
+#include "RosterXlsx.h"
+#include "ShiftsIcs.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ FormatsFileResult MakeNormsXlsx(const NormsXlsxRequest& request) {
     return result;
 }
 
+FormatsFileResult MakeRosterXlsx(const RosterXlsxRequest& request) {
+    FormatsFileResult result;
+    result.bytes = RosterXlsx(request.roster, result.error);
+    return result;
+}
+
+FormatsFileResult MakeShiftsIcs(const ShiftsIcsRequest& request) {
+    return {ShiftsIcs(request.events, request.settings), {}};
+}
+
 PreparedImport Prepare(const ImportPrepareRequest& request) {
     return PrepareImport(request.request, request.environment);
 }
@@ -34,7 +46,8 @@ std::optional<std::string> Apply(const ImportApplyRequest& request) {
 
 extern "C" __attribute__((visibility("default"))) const FormatsModule* tarvelo_formats_module() {
     static constexpr FormatsModule table{
-        MakeFormatsModuleStamp(), &MakeDaysIcs, &MakeDaysXml, &MakeNormsXlsx, &Prepare, &Apply,
+        MakeFormatsModuleStamp(), &MakeDaysIcs,   &MakeDaysXml, &MakeNormsXlsx, &Prepare, &Apply,
+        &MakeRosterXlsx,          &MakeShiftsIcs,
     };
     return &table;
 }

@@ -1,20 +1,9 @@
 #include "NormsXlsx.h"
 
-#include "ExportText.h"
+#include "WorkbookFile.h"
 #include "data/DayTexts.h"
 #include "data/TextDecoding.h"
-#include "data/Translate.h"
-#include "data/UniqueFd.h"
 
-#include <algorithm>
-#include <array>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <memory>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -24,15 +13,6 @@ constexpr double VALUE_COLUMN_WIDTH = 15;
 constexpr double KIND_COLUMN_WIDTH = 44;
 constexpr double DESCRIPTION_COLUMN_WIDTH = 60;
 constexpr double HEADING_ROW_HEIGHT = 45;
-
-// Closing writes the file; a workbook that is never closed is only freed.
-struct WorkbookClose {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
-};
-
-struct ScratchRemoval {
-    void operator()(const char* path) const { ::unlink(path); }
-};
 
 struct Formats {
     lxw_format* heading;
@@ -116,26 +96,6 @@ void WriteNormsSheet(lxw_worksheet* sheet, const NormsTable& norms, const Format
     }
 }
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Cell text: what XML forbids becomes a space (XmlText), and a literal "_xHHHH_", which spreadsheets read
-// as an escaped character, keeps its underscore as the escape "_x005F_".
-std::string CellText(std::string_view text) {
-    const std::string clean = XmlText(text);
-    std::string out;
-    out.reserve(clean.size());
-    for (std::size_t i = 0; i < clean.size(); ++i) {
-        const std::string_view rest = std::string_view(clean).substr(i);
-        if (rest.size() >= 7 && rest.starts_with("_x") && rest[6] == '_' &&
-            std::all_of(rest.begin() + 2, rest.begin() + 6, IsHexDigit))
-            out += "_x005F";
-        out += clean[i];
-    }
-    return out;
-}
-
 const char* YesNo(bool value) {
     return value ? "да" : "нет";
 }
@@ -178,51 +138,18 @@ void WriteDaysSheet(lxw_worksheet* sheet, const DayRows& days, const Formats& f)
 } // namespace
 
 std::optional<std::string> NormsXlsx(const NormsTable& norms, const DayRows& days, std::string& error) {
-    // libxlsxwriter writes only to a named file: a private one, read back and removed.
-    std::string scratch = (std::filesystem::temp_directory_path() / "tarvelo-xlsx-XXXXXX").string();
-    const UniqueFd fd(::mkostemp(scratch.data(), O_CLOEXEC));
-    if (!fd.Valid()) {
-        error = TrArgs("cannot make the workbook: {1}", {std::strerror(errno)});
-        return std::nullopt;
-    }
-    const std::unique_ptr<const char, ScratchRemoval> removal(scratch.c_str());
-
-    std::unique_ptr<lxw_workbook, WorkbookClose> book(workbook_new(scratch.c_str()));
-    if (!book) {
-        error = Tr("cannot make the workbook");
-        return std::nullopt;
-    }
     std::string title = "Производственный календарь " + std::to_string(norms.year);
     if (!norms.regionName.empty())
         title += " — " + norms.regionName;
-    // docProps/core.xml is XML: the name comes from a file and may hold what XML forbids.
-    title = XmlText(title);
-    lxw_doc_properties properties{};
-    properties.title = title.data();
-    workbook_set_properties(book.get(), &properties);
-
-    const Formats formats = MakeFormats(book.get());
-    // A region's sheets say whose they are; its code keeps within the 31 characters a sheet's name may have.
-    const std::string suffix = norms.region.empty() ? std::string() : " (" + norms.region + ")";
-    WriteNormsSheet(workbook_add_worksheet(book.get(), ("Нормы" + suffix).c_str()), norms, formats);
-    WriteDaysSheet(workbook_add_worksheet(book.get(), ("Дни" + suffix).c_str()), days, formats);
-
-    if (const lxw_error closed = workbook_close(book.release()); closed != LXW_NO_ERROR) {
-        error = TrArgs("cannot make the workbook: {1}", {lxw_strerror(closed)});
-        return std::nullopt;
-    }
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk{};
-    for (;;) {
-        const ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            error = TrArgs("cannot make the workbook: {1}", {std::strerror(errno)});
-            return std::nullopt;
-        }
-        if (got == 0)
-            return bytes;
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
-    }
+    return MakeWorkbook(
+        title,
+        [&](lxw_workbook* book) {
+            const Formats formats = MakeFormats(book);
+            // A region's sheets say whose they are; its code keeps within the 31 characters a sheet's name
+            // may have.
+            const std::string suffix = norms.region.empty() ? std::string() : " (" + norms.region + ")";
+            WriteNormsSheet(workbook_add_worksheet(book, ("Нормы" + suffix).c_str()), norms, formats);
+            WriteDaysSheet(workbook_add_worksheet(book, ("Дни" + suffix).c_str()), days, formats);
+        },
+        error);
 }

@@ -62,6 +62,82 @@ float HeightAt(float points, const RosterPageContent& content) {
            line * static_cast<float>(content.rows.size() + 1) + line;
 }
 
+// Where the painting stands: the fonts of the page's text size, its line height and the next line's top.
+struct PagePen {
+    Graphics& graphics;
+    std::unique_ptr<Font> title;
+    std::unique_ptr<Font> font;
+    std::unique_ptr<Font> small;
+    float line = 0;
+    float width = 0;
+    float y = MARGIN;
+};
+
+void PaintHead(PagePen& pen, const RosterPageContent& content) {
+    Text(pen.graphics, content.title, *pen.title, {MARGIN, pen.y, pen.width, pen.line * 2.0F});
+    pen.y += pen.line * 2.0F;
+    for (const std::string& heading : content.heading) {
+        Text(pen.graphics, heading, *pen.font, {MARGIN, pen.y, pen.width, pen.line});
+        pen.y += pen.line;
+    }
+}
+
+// The grid: a month a row, a day a column.
+void PaintGrid(PagePen& pen, const RosterPageContent& content) {
+    Graphics& graphics = pen.graphics;
+    const float nameWidth = pen.width * 0.1F;
+    const float dayWidth = (pen.width - nameWidth) / 31.0F;
+    for (int day = 1; day <= 31; ++day)
+        Text(graphics, std::to_string(day), *pen.small,
+             {MARGIN + nameWidth + dayWidth * static_cast<float>(day - 1), pen.y, dayWidth, pen.line},
+             StringAlignment::Center);
+    pen.y += pen.line;
+    for (std::size_t month = 0; month < 12; ++month) {
+        Text(graphics, MONTH_NAMES[month], *pen.small, {MARGIN, pen.y, nameWidth, pen.line});
+        const auto& days = content.months[month];
+        for (std::size_t day = 0; day < days.size(); ++day) {
+            const RectF cell{MARGIN + nameWidth + dayWidth * static_cast<float>(day), pen.y, dayWidth,
+                             pen.line};
+            graphics.FillRectangle(SolidBrush{FillOf(days[day].mark)}, cell);
+            Frame(graphics, cell);
+            Text(graphics, days[day].code, *pen.small, cell, StringAlignment::Center);
+        }
+        pen.y += pen.line;
+    }
+    pen.y += pen.line;
+}
+
+// The balance: the first column wider, the numbers right-aligned.
+void PaintBalance(PagePen& pen, const RosterPageContent& content) {
+    const std::size_t columns = std::max<std::size_t>(content.columns.size(), 2);
+    const float labelWidth = pen.width * 0.16F;
+    const float numberWidth = (pen.width - labelWidth) / static_cast<float>(columns - 1);
+    const auto drawRow = [&](const std::vector<std::string>& cells, const Font& rowFont, bool emphasised) {
+        if (emphasised)
+            pen.graphics.FillRectangle(SolidBrush{0xFFEDEDED}, {MARGIN, pen.y, pen.width, pen.line});
+        for (std::size_t i = 0; i < cells.size() && i < columns; ++i) {
+            const RectF box = i == 0 ? RectF{MARGIN, pen.y, labelWidth, pen.line}
+                                     : RectF{MARGIN + labelWidth + numberWidth * static_cast<float>(i - 1),
+                                             pen.y, numberWidth - pen.line * 0.3F, pen.line};
+            Text(pen.graphics, cells[i], rowFont, box, i == 0 ? StringAlignment::Near : StringAlignment::Far);
+        }
+        pen.graphics.DrawLine(Pen{GRID_LINE, 0.5F}, MARGIN, pen.y + pen.line, MARGIN + pen.width,
+                              pen.y + pen.line);
+        pen.y += pen.line;
+    };
+    drawRow(content.columns, *pen.small, false);
+    for (std::size_t i = 0; i < content.rows.size(); ++i)
+        drawRow(content.rows[i], *pen.font, i < content.emphasised.size() && content.emphasised[i]);
+    pen.y += pen.line * 0.5F;
+}
+
+void PaintNotes(PagePen& pen, const RosterPageContent& content) {
+    for (const std::string& note : content.notes) {
+        Text(pen.graphics, note, *pen.small, {MARGIN, pen.y, pen.width, pen.line});
+        pen.y += pen.line;
+    }
+}
+
 } // namespace
 
 void PaintRosterPage(Graphics& graphics, const FontFactory& fonts, const PrinterMetrics& metrics,
@@ -71,62 +147,14 @@ void PaintRosterPage(Graphics& graphics, const FontFactory& fonts, const Printer
     float points = 9.0F;
     while (points > 5.0F && HeightAt(points, content) > height)
         points -= 0.5F;
-    const float line = points * 1.7F * UNITS_PER_INCH / 72.0F;
-    const auto titleFont = MakeFont(fonts, "Arial", points * 1.6F);
-    const auto font = MakeFont(fonts, "Arial", points);
-    const auto small = MakeFont(fonts, "Arial", points * 0.85F);
-    float y = MARGIN;
-
-    Text(graphics, content.title, *titleFont, {MARGIN, y, width, line * 2.0F});
-    y += line * 2.0F;
-    for (const std::string& heading : content.heading) {
-        Text(graphics, heading, *font, {MARGIN, y, width, line});
-        y += line;
-    }
-
-    // The grid: a month a row, a day a column.
-    const float nameWidth = width * 0.1F;
-    const float dayWidth = (width - nameWidth) / 31.0F;
-    for (int day = 1; day <= 31; ++day)
-        Text(graphics, std::to_string(day), *small,
-             {MARGIN + nameWidth + dayWidth * static_cast<float>(day - 1), y, dayWidth, line},
-             StringAlignment::Center);
-    y += line;
-    for (std::size_t month = 0; month < 12; ++month) {
-        Text(graphics, MONTH_NAMES[month], *small, {MARGIN, y, nameWidth, line});
-        const auto& days = content.months[month];
-        for (std::size_t day = 0; day < days.size(); ++day) {
-            const RectF cell{MARGIN + nameWidth + dayWidth * static_cast<float>(day), y, dayWidth, line};
-            graphics.FillRectangle(SolidBrush{FillOf(days[day].mark)}, cell);
-            Frame(graphics, cell);
-            Text(graphics, days[day].code, *small, cell, StringAlignment::Center);
-        }
-        y += line;
-    }
-    y += line;
-
-    // The balance: the first column wider, the numbers right-aligned.
-    const std::size_t columns = std::max<std::size_t>(content.columns.size(), 1);
-    const float labelWidth = width * 0.16F;
-    const float numberWidth = (width - labelWidth) / static_cast<float>(columns - 1 > 0 ? columns - 1 : 1);
-    const auto drawRow = [&](const std::vector<std::string>& cells, const Font& rowFont, bool emphasised) {
-        if (emphasised)
-            graphics.FillRectangle(SolidBrush{0xFFEDEDED}, {MARGIN, y, width, line});
-        for (std::size_t i = 0; i < cells.size() && i < columns; ++i) {
-            const RectF box = i == 0 ? RectF{MARGIN, y, labelWidth, line}
-                                     : RectF{MARGIN + labelWidth + numberWidth * static_cast<float>(i - 1), y,
-                                             numberWidth - line * 0.3F, line};
-            Text(graphics, cells[i], rowFont, box, i == 0 ? StringAlignment::Near : StringAlignment::Far);
-        }
-        graphics.DrawLine(Pen{GRID_LINE, 0.5F}, MARGIN, y + line, MARGIN + width, y + line);
-        y += line;
-    };
-    drawRow(content.columns, *small, false);
-    for (std::size_t i = 0; i < content.rows.size(); ++i)
-        drawRow(content.rows[i], *font, i < content.emphasised.size() && content.emphasised[i]);
-    y += line * 0.5F;
-    for (const std::string& note : content.notes) {
-        Text(graphics, note, *small, {MARGIN, y, width, line});
-        y += line;
-    }
+    PagePen pen{graphics,
+                MakeFont(fonts, "Arial", points * 1.6F),
+                MakeFont(fonts, "Arial", points),
+                MakeFont(fonts, "Arial", points * 0.85F),
+                points * 1.7F * UNITS_PER_INCH / 72.0F,
+                width};
+    PaintHead(pen, content);
+    PaintGrid(pen, content);
+    PaintBalance(pen, content);
+    PaintNotes(pen, content);
 }

@@ -9,13 +9,119 @@
 
 namespace {
 
-// Sums by day over the period, index 0 being its first day.
-struct DayTotals {
-    std::vector<std::int32_t> shifts;
-    std::vector<std::int64_t> minutes;
-    std::vector<std::int64_t> night;
-    std::vector<std::int64_t> holiday;
+// Tells two shifts in a row: the last shift's day and the minute it ends.
+class InARowWatch {
+public:
+    void See(const Shift& shift, std::int32_t day, std::optional<ShiftsInARow>& found) {
+        if (m_previous && ShiftStartMinute(shift, day) <= m_previous->second) {
+            if (!found)
+                found = ShiftsInARow{DateOfDayNumber(m_previous->first), DateOfDayNumber(day), 0};
+            ++found->count;
+        }
+        m_previous = {day, ShiftEndMinute(shift, day)};
+    }
+
+private:
+    std::optional<std::pair<std::int32_t, std::int64_t>> m_previous;
 };
+
+DayFigures* FiguresOn(RosterDays& days, std::int32_t dayNumber) {
+    if (dayNumber < days.firstDay || dayNumber - days.firstDay >= static_cast<std::int64_t>(days.days.size()))
+        return nullptr;
+    return &days.days[static_cast<std::size_t>(dayNumber - days.firstDay)];
+}
+
+void AddShift(const Shift& shift, std::int32_t day, const RosterCalendar& calendar, RosterDays& days) {
+    if (DayFigures* const first = FiguresOn(days, day))
+        ++first->shifts;
+    for (const ShiftHoursOnDate& part : SplitShiftByDate(shift, day)) {
+        DayFigures* const figures = FiguresOn(days, part.dayNumber);
+        if (figures == nullptr)
+            continue;
+        figures->minutes += part.minutes;
+        figures->nightMinutes += part.nightMinutes;
+        if (calendar.IsPublicHoliday(DateOfDayNumber(part.dayNumber)))
+            figures->holidayMinutes += part.minutes;
+    }
+}
+
+// Every date of the period, and the first two shifts in a row.
+RosterDays CountDays(const Roster& roster, const RosterCalendar& calendar, const BalanceRequest& request,
+                     std::optional<ShiftsInARow>& inARow) {
+    RosterDays days;
+    days.firstDay = DayNumberOf(request.period.from);
+    const std::int32_t lastDay = DayNumberOf(request.period.to);
+    days.days.resize(static_cast<std::size_t>(lastDay - days.firstDay + 1));
+    InARowWatch watch;
+    // The day before the period: its shift may run past midnight into it.
+    for (std::int32_t day = days.firstDay - 1; day <= lastDay; ++day) {
+        const Shift* shift = roster.ShiftOn(day);
+        if (shift == nullptr || IsAbsent(day, request.absences))
+            continue;
+        watch.See(*shift, day, inARow);
+        AddShift(*shift, day, calendar, days);
+    }
+    return days;
+}
+
+BalanceRow RowOf(const LabelledRange& range, bool accountingPeriod, const RosterDays& days,
+                 const RosterCalendar& calendar, const BalanceRequest& request) {
+    BalanceRow row;
+    row.label = range.label;
+    row.range = range.range;
+    row.accountingPeriod = accountingPeriod;
+    for (std::int32_t day = DayNumberOf(row.range.from); day <= DayNumberOf(row.range.to); ++day) {
+        const DayFigures& figures = *days.On(day);
+        row.shifts += figures.shifts;
+        row.minutes += figures.minutes;
+        row.nightMinutes += figures.nightMinutes;
+        row.holidayMinutes += figures.holidayMinutes;
+    }
+    // Tenths of an hour are 6 minutes each.
+    row.normMinutes = calendar.NormTenths(row.range, request.absences, request.weekHours) * 6;
+    if (row.accountingPeriod)
+        row.overtimeMinutes = OvertimeMinutes(row.DifferenceMinutes(), row.holidayMinutes);
+    return row;
+}
+
+// The months in order, each accounting period after its last month.
+std::vector<BalanceRow> RowsOf(const RosterDays& days, const RosterCalendar& calendar,
+                               const BalanceRequest& request) {
+    const bool monthly = request.accounting == Accounting::Month;
+    const auto periods = AccountingPeriodsOf(request.period, request.accounting);
+    auto nextPeriod = periods.begin();
+    std::vector<BalanceRow> rows;
+    for (const LabelledRange& month : MonthsOf(request.period)) {
+        rows.push_back(RowOf(month, monthly, days, calendar, request));
+        if (!monthly && nextPeriod != periods.end() && month.range.to == nextPeriod->range.to) {
+            rows.push_back(RowOf(*nextPeriod, true, days, calendar, request));
+            ++nextPeriod;
+        }
+    }
+    return rows;
+}
+
+std::vector<YearOvertime> YearsOverLimit(const std::vector<BalanceRow>& rows) {
+    std::map<int, std::int64_t> yearOvertime;
+    for (const BalanceRow& row : rows) {
+        if (row.overtimeMinutes)
+            yearOvertime[row.range.from.year] += *row.overtimeMinutes;
+    }
+    std::vector<YearOvertime> over;
+    for (const auto& [year, minutes] : yearOvertime) {
+        if (minutes > YEAR_OVERTIME_LIMIT_MINUTES)
+            over.push_back({year, minutes});
+    }
+    return over;
+}
+
+} // namespace
+
+const DayFigures* RosterDays::On(std::int32_t dayNumber) const {
+    if (dayNumber < firstDay || dayNumber - firstDay >= static_cast<std::int64_t>(days.size()))
+        return nullptr;
+    return &days[static_cast<std::size_t>(dayNumber - firstDay)];
+}
 
 bool IsAbsent(std::int32_t dayNumber, const std::vector<DateRange>& absences) {
     return std::ranges::any_of(absences, [dayNumber](const DateRange& range) {
@@ -23,23 +129,18 @@ bool IsAbsent(std::int32_t dayNumber, const std::vector<DateRange>& absences) {
     });
 }
 
-void FillRow(BalanceRow& row, const DayTotals& totals, std::int32_t firstDay, const RosterCalendar& calendar,
-             const BalanceRequest& request) {
-    const auto from = static_cast<std::size_t>(DayNumberOf(row.range.from) - firstDay);
-    const auto to = static_cast<std::size_t>(DayNumberOf(row.range.to) - firstDay);
-    for (std::size_t i = from; i <= to; ++i) {
-        row.shifts += totals.shifts[i];
-        row.minutes += totals.minutes[i];
-        row.nightMinutes += totals.night[i];
-        row.holidayMinutes += totals.holiday[i];
-    }
-    // Tenths of an hour are 6 minutes each.
-    row.normMinutes = calendar.NormTenths(row.range, request.absences, request.weekHours) * 6;
-    if (row.accountingPeriod)
-        row.overtimeMinutes = OvertimeMinutes(row.DifferenceMinutes(), row.holidayMinutes);
+RosterDayState DayStateOf(const Roster& roster, const RosterCalendar& calendar,
+                          const std::vector<DateRange>& absences, std::int32_t dayNumber) {
+    const std::string* code = roster.CodeOn(dayNumber);
+    if (code == nullptr)
+        return RosterDayState::None;
+    if (roster.ShiftOf(*code) == nullptr)
+        return RosterDayState::DayOff;
+    if (IsAbsent(dayNumber, absences))
+        return RosterDayState::Absent;
+    return calendar.IsPublicHoliday(DateOfDayNumber(dayNumber)) ? RosterDayState::HolidayShift
+                                                                : RosterDayState::Shift;
 }
-
-} // namespace
 
 std::int64_t OvertimeMinutes(std::int64_t excessMinutes, std::int64_t holidayMinutes) {
     return std::max<std::int64_t>(0, excessMinutes - holidayMinutes);
@@ -50,67 +151,9 @@ RosterBalance CountRoster(const Roster& roster, const RosterCalendar& calendar,
     RosterBalance balance;
     if (request.period.from > request.period.to)
         return balance;
-    const std::int32_t firstDay = DayNumberOf(request.period.from);
-    const std::int32_t lastDay = DayNumberOf(request.period.to);
-    const auto days = static_cast<std::size_t>(lastDay - firstDay + 1);
-    DayTotals totals{std::vector<std::int32_t>(days), std::vector<std::int64_t>(days),
-                     std::vector<std::int64_t>(days), std::vector<std::int64_t>(days)};
-
-    std::optional<std::pair<std::int32_t, std::int64_t>> previous; // the last shift's day and end
-    // The day before the period: its shift may run past midnight into it.
-    for (std::int32_t day = firstDay - 1; day <= lastDay; ++day) {
-        const Shift* shift = roster.ShiftOn(day);
-        if (shift == nullptr || IsAbsent(day, request.absences))
-            continue;
-        if (previous && ShiftStartMinute(*shift, day) <= previous->second) {
-            if (!balance.shiftsInARow)
-                balance.shiftsInARow =
-                    ShiftsInARow{DateOfDayNumber(previous->first), DateOfDayNumber(day), 0};
-            ++balance.shiftsInARow->count;
-        }
-        previous = {day, ShiftEndMinute(*shift, day)};
-        if (day >= firstDay)
-            ++totals.shifts[static_cast<std::size_t>(day - firstDay)];
-        for (const ShiftHoursOnDate& part : SplitShiftByDate(*shift, day)) {
-            if (part.dayNumber < firstDay || part.dayNumber > lastDay)
-                continue;
-            const auto i = static_cast<std::size_t>(part.dayNumber - firstDay);
-            totals.minutes[i] += part.minutes;
-            totals.night[i] += part.nightMinutes;
-            if (calendar.IsPublicHoliday(DateOfDayNumber(part.dayNumber)))
-                totals.holiday[i] += part.minutes;
-        }
-    }
-
-    const bool monthly = request.accounting == Accounting::Month;
-    const auto periods = AccountingPeriodsOf(request.period, request.accounting);
-    auto nextPeriod = periods.begin();
-    std::map<int, std::int64_t> yearOvertime;
-    for (const LabelledRange& month : MonthsOf(request.period)) {
-        BalanceRow row;
-        row.label = month.label;
-        row.range = month.range;
-        row.accountingPeriod = monthly;
-        FillRow(row, totals, firstDay, calendar, request);
-        balance.rows.push_back(row);
-        if (!monthly && nextPeriod != periods.end() && month.range.to == nextPeriod->range.to) {
-            BalanceRow periodRow;
-            periodRow.label = nextPeriod->label;
-            periodRow.range = nextPeriod->range;
-            periodRow.accountingPeriod = true;
-            FillRow(periodRow, totals, firstDay, calendar, request);
-            balance.rows.push_back(periodRow);
-            ++nextPeriod;
-        }
-    }
-    for (const BalanceRow& row : balance.rows) {
-        if (row.overtimeMinutes)
-            yearOvertime[row.range.from.year] += *row.overtimeMinutes;
-    }
-    for (const auto& [year, minutes] : yearOvertime) {
-        if (minutes > YEAR_OVERTIME_LIMIT_MINUTES)
-            balance.yearsOverLimit.push_back({year, minutes});
-    }
+    balance.days = CountDays(roster, calendar, request, balance.shiftsInARow);
+    balance.rows = RowsOf(balance.days, calendar, request);
+    balance.yearsOverLimit = YearsOverLimit(balance.rows);
     return balance;
 }
 

@@ -49,7 +49,34 @@ struct YearOvertime {
     std::int64_t minutes = 0;
 };
 
+// What one calendar date of the period holds: the shifts starting on it and the paid time falling on it.
+struct DayFigures {
+    std::int32_t shifts = 0;
+    std::int64_t minutes = 0;
+    std::int64_t nightMinutes = 0;
+    std::int64_t holidayMinutes = 0;
+};
+
+// The dates of a period counted one by one; `days[0]` is the period's first day.
+struct RosterDays {
+    std::int32_t firstDay = 0;
+    std::vector<DayFigures> days;
+
+    // The figures of a date, or none outside the period.
+    [[nodiscard]] const DayFigures* On(std::int32_t dayNumber) const;
+};
+
+// What a day of the roster is, for the grids that show it.
+enum class RosterDayState {
+    None,         // no code: before the roster's start
+    DayOff,       // a code with no shift
+    Shift,        // a shift worked
+    HolidayShift, // a shift starting on a non-working public holiday
+    Absent,       // a shift not worked: leave, sick leave
+};
+
 struct RosterBalance {
+    RosterDays days;
     std::vector<BalanceRow> rows; // the months in order, each accounting period after its last month
     std::optional<ShiftsInARow> shiftsInARow;
     std::vector<YearOvertime> yearsOverLimit;
@@ -58,6 +85,12 @@ struct RosterBalance {
 // Overtime of an accounting period under summarised accounting: the hours beyond its norm less the hours
 // worked on public holidays, which are paid double already (article 152, part 3); never below zero.
 [[nodiscard]] std::int64_t OvertimeMinutes(std::int64_t excessMinutes, std::int64_t holidayMinutes);
+
+// Whether a date lies in one of the absences.
+[[nodiscard]] bool IsAbsent(std::int32_t dayNumber, const std::vector<DateRange>& absences);
+
+[[nodiscard]] RosterDayState DayStateOf(const Roster& roster, const RosterCalendar& calendar,
+                                        const std::vector<DateRange>& absences, std::int32_t dayNumber);
 
 [[nodiscard]] RosterBalance CountRoster(const Roster& roster, const RosterCalendar& calendar,
                                         const BalanceRequest& request);

@@ -6,6 +6,8 @@
 #include "data/MessageText.h"
 #include "data/Translate.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -99,4 +101,29 @@ ParsedRosterFile ParseRosterFile(std::string_view text) {
     if (!hasPattern)
         return {std::nullopt, Tr("the roster file has no pattern line")};
     return {std::move(contents), {}};
+}
+
+const char* RosterNameProblem(std::string_view name) {
+    if (name.find('#') != std::string_view::npos)
+        return TrNoop("a roster's name has no \"#\"");
+    if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return TrNoop("a roster's name is one line");
+    if (name != Trimmed(name))
+        return TrNoop("a roster's name neither begins nor ends with a space");
+    return nullptr;
+}
+
+std::string RosterFileText(const Roster& roster) {
+    std::string text;
+    if (!roster.name.empty() && RosterNameProblem(roster.name) == nullptr)
+        text += "name: " + roster.name + "\n";
+    text += "pattern:";
+    for (const std::string& code : roster.cycle)
+        text += " " + code;
+    text += "\nstart: " + DottedDateText(roster.start) + "\n";
+    for (const Shift& shift : roster.shifts)
+        text += "shift: " + ShiftText(shift) + "\n";
+    for (const auto& [day, code] : roster.changedDays)
+        text += "day: " + DottedDateText(DateOfDayNumber(day)) + " " + code + "\n";
+    return text;
 }

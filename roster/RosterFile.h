@@ -26,3 +26,11 @@ struct ParsedRosterFile {
 inline constexpr std::size_t MAX_ROSTER_FILE_BYTES = 64 * 1024;
 
 [[nodiscard]] ParsedRosterFile ParseRosterFile(std::string_view text);
+
+// What is wrong with a roster's name for its file (a message for TrNoop's table), or null: a name is one
+// line without "#", which starts a comment.
+[[nodiscard]] const char* RosterNameProblem(std::string_view name);
+
+// The file ParseRosterFile reads back as `roster`: its name (when it has one and RosterNameProblem finds
+// nothing), pattern, start, every shift code and every changed day.
+[[nodiscard]] std::string RosterFileText(const Roster& roster);

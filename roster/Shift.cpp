@@ -98,3 +98,17 @@ std::string ClockText(int minute) {
     return (hours < 10 ? "0" : "") + std::to_string(hours) + ":" + (minutes < 10 ? "0" : "") +
            std::to_string(minutes);
 }
+
+std::string ShiftText(const Shift& shift) {
+    std::string text = shift.code + "=" + ClockText(shift.startMinute) + "-" +
+                       ClockText((shift.startMinute + shift.lengthMinutes) % MINUTES_PER_DAY);
+    if (shift.breakMinutes > 0) {
+        text += "/";
+        text += shift.breakMinutes % 60 == 0 ? std::to_string(shift.breakMinutes / 60)
+                                             : std::to_string(shift.breakMinutes / 60) + ":" +
+                                                   ClockText(shift.breakMinutes % 60).substr(3);
+        if (shift.breakStartMinute)
+            text += "@" + ClockText(*shift.breakStartMinute);
+    }
+    return text;
+}

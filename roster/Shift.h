@@ -31,5 +31,8 @@ struct ParsedShift {
 // break in hours or H:MM and its start.
 [[nodiscard]] ParsedShift ParseShift(std::string_view text);
 
+// The text ParseShift reads back as `shift`: "Д=08:00-20:00", "Н=20:00-08:00/0:30@01:00".
+[[nodiscard]] std::string ShiftText(const Shift& shift);
+
 // "08:30" of 510 minutes; "00:00" of 0.
 [[nodiscard]] std::string ClockText(int minute);

@@ -32,7 +32,7 @@ const std::map<std::string, std::vector<std::string>, std::less<>> COMMANDS = {
 const std::map<std::string, std::vector<std::string>, std::less<>> OPTIONS = {
     {"--week-hours", {"--week-hours", "40"}},
     {"--except", {"--except", "01.01.2015..02.01.2015"}},
-    {"--format", {"--format", "json"}},
+    {"--format", {"--format", "ics"}},
     {"--output", {"--output", "d.csv"}},
     {"--problems", {"--problems"}},
     {"--page-size", {"--page-size", "A3"}},
@@ -73,16 +73,21 @@ TEST(OptionTable, EachOptionGoesWithTheCommandsItsRowNames) {
         const auto sample = OPTIONS.find(spec.name);
         ASSERT_NE(sample, OPTIONS.end()) << spec.name << " has no sample use";
         ASSERT_NE(spec.misplaced, nullptr) << spec.name;
-        const auto needed =
-            spec.needs.empty() ? std::vector<std::string>() : OPTIONS.find(spec.needs)->second;
+        // What an option needs is another option or a command: "--output" needs "--days".
+        const auto needs =
+            OPTIONS.contains(spec.needs) ? OPTIONS.find(spec.needs) : COMMANDS.find(spec.needs);
+        const auto needed = spec.needs.empty() ? std::vector<std::string>() : needs->second;
         for (const auto& [name, words] : COMMANDS) {
-            const auto parsed = ParseCommandLine(Joined(Joined(words, sample->second), needed));
             const Command command = name.empty() ? Command::Window : *FindOption(name)->command;
             if (spec.commands.Has(command)) {
+                // Where the option goes, with what it needs unless the command is that.
+                const auto parsed = ParseCommandLine(Joined(
+                    Joined(words, sample->second), name == spec.needs ? std::vector<std::string>() : needed));
                 EXPECT_TRUE(parsed.commandLine) << spec.name << " with " << name << ": " << parsed.error;
                 EXPECT_NE(std::string(spec.misplaced).find(name.empty() ? "window" : name), std::string::npos)
                     << spec.misplaced << " does not name " << name;
             } else {
+                const auto parsed = ParseCommandLine(Joined(words, sample->second));
                 EXPECT_EQ(parsed.error, spec.misplaced) << spec.name << " with " << name;
             }
         }

@@ -156,4 +156,26 @@ TEST(RosterProgram, Errors) {
     }
 }
 
+// A roster writes one thing at a time, and its calendar is ICS only: usage errors before anything is read.
+TEST(RosterProgram, OneOutputAtATime) {
+    const TempDir home;
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--roster", "2/2", "--days", "--format", "csv"}, "--format ics only"},
+        {{"--roster", "2/2", "--csv", "--xlsx", "a.xlsx"}, "exclude each other"},
+        {{"--roster", "2/2", "--pdf", "a.pdf", "--days"}, "exclude each other"},
+        {{"--xlsx", "a.xlsx", "--roster", "2/2", "--xlsx", "b.xlsx"}, "given twice"},
+        {{"--roster", "2/2", "--output", "a.ics"}, "--format and --output go with --days"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Describe(c.args));
+        const ProgramResult run = RunProgram(PROGRAM, c.args, CleanRun(home.Path()));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(SplitLines(run.err).at(0).find(c.message), std::string::npos) << run.err;
+    }
+}
+
 } // namespace

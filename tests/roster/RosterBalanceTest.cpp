@@ -215,6 +215,47 @@ TEST(RosterBalance, EdgesOfThePeriodAndTheStart) {
     EXPECT_EQ(RowOf(late, "2026-03").minutes, 16 * HOUR);
 }
 
+// Each date holds the paid time falling on it, so the days of a month sum to its row; the grids show what
+// each day is: a shift, one on a public holiday, an absence, a day off, nothing before the start.
+TEST(RosterBalance, DaysHoldTheirOwnHours) {
+    const CCalendarDoc doc(ShippedSetup(2026));
+    const RosterCalendar calendar(doc.Calendar());
+    const Roster roster = MakeRoster("Д Н О В", {2026, 1, 1});
+    const BalanceRequest request{Q1_2026, {{{2026, 2, 2}, {2026, 2, 15}}}, 40, Accounting::Month};
+    const RosterBalance balance = CountRoster(roster, calendar, request);
+    const struct {
+        CivilDate date;
+        std::int32_t shifts;
+        std::int64_t hours, night, holiday;
+        RosterDayState state;
+    } cases[] = {
+        {{2026, 1, 1}, 1, 12, 0, 12, RosterDayState::HolidayShift},
+        // The night shift of the 2nd: 20:00-24:00 here, 00:00-08:00 on the 3rd.
+        {{2026, 1, 2}, 1, 4, 2, 4, RosterDayState::HolidayShift},
+        {{2026, 1, 3}, 0, 8, 6, 8, RosterDayState::DayOff},
+        {{2026, 1, 9}, 1, 12, 0, 0, RosterDayState::Shift},
+        {{2026, 2, 2}, 0, 0, 0, 0, RosterDayState::Absent},
+        {{2026, 2, 18}, 1, 12, 0, 0, RosterDayState::Shift},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(DayNumberOf(c.date));
+        const DayFigures* figures = balance.days.On(DayNumberOf(c.date));
+        ASSERT_NE(figures, nullptr);
+        EXPECT_EQ(figures->shifts, c.shifts);
+        EXPECT_EQ(figures->minutes, c.hours * HOUR);
+        EXPECT_EQ(figures->nightMinutes, c.night * HOUR);
+        EXPECT_EQ(figures->holidayMinutes, c.holiday * HOUR);
+        EXPECT_EQ(DayStateOf(roster, calendar, request.absences, DayNumberOf(c.date)), c.state);
+    }
+    EXPECT_EQ(balance.days.On(DayNumberOf({2025, 12, 31})), nullptr);
+    EXPECT_EQ(balance.days.On(DayNumberOf({2026, 4, 1})), nullptr);
+    EXPECT_EQ(DayStateOf(roster, calendar, {}, DayNumberOf({2025, 12, 31})), RosterDayState::None);
+    std::int64_t january = 0;
+    for (int day = 1; day <= 31; ++day)
+        january += balance.days.On(DayNumberOf({2026, 1, day}))->minutes;
+    EXPECT_EQ(january, RowOf(balance, "2026-01").minutes);
+}
+
 // A region's own public holidays count as holiday hours when the region is chosen.
 TEST(RosterBalance, RegionalHolidays) {
     const CCalendarDoc federal(ShippedSetup(2026));

@@ -123,6 +123,38 @@ TEST(RosterText, RosterFile) {
     }
 }
 
+// What the window saves reads back as the same roster: every shift as typed, changed days, the name; a name
+// the file could not hold is refused.
+TEST(RosterText, RosterFileTextReadsBack) {
+    Roster roster;
+    roster.name = "Пост «1»";
+    roster.cycle = {"Д", "Н", "О", "В"};
+    roster.start = {2026, 1, 1};
+    for (const char* text :
+         {"Д=08:00-20:00/1", "Н=20:00-08:00/0:30@01:00", "С=08:00-08:00", "N1=00:00-24:00"})
+        roster.SetShift(*ParseShift(text).shift);
+    roster.changedDays[DayNumberOf({2026, 2, 14})] = "В";
+    roster.changedDays[DayNumberOf({2026, 2, 15})] = "С";
+    const std::string text = RosterFileText(roster);
+    const ParsedRosterFile parsed = ParseRosterFile(text);
+    ASSERT_TRUE(parsed.contents) << parsed.error << "\n" << text;
+    EXPECT_TRUE(parsed.contents->hasStart);
+    const Roster& read = parsed.contents->roster;
+    EXPECT_EQ(read.name, roster.name);
+    EXPECT_EQ(read.cycle, roster.cycle);
+    EXPECT_EQ(read.start, roster.start);
+    EXPECT_EQ(read.changedDays, roster.changedDays);
+    for (const Shift& shift : roster.shifts) {
+        ASSERT_NE(read.ShiftOf(shift.code), nullptr) << shift.code;
+        EXPECT_EQ(*read.ShiftOf(shift.code), shift) << ShiftText(shift);
+    }
+    EXPECT_EQ(ShiftText(*roster.ShiftOf("Н")), "Н=20:00-08:00/0:30@01:00");
+
+    for (const char* name : {"Пост #1", "две\nстроки", " Пост"})
+        EXPECT_NE(RosterNameProblem(name), nullptr) << name;
+    EXPECT_EQ(RosterNameProblem("Пост № 1"), nullptr);
+}
+
 TEST(RosterText, AccountingPeriodsCutToThePeriod) {
     const DateRange period{{2025, 11, 15}, {2026, 4, 10}};
     const std::vector<LabelledRange> quarters = {
