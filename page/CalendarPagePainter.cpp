@@ -1,5 +1,6 @@
 #include "CalendarPagePainter.h"
 
+#include "Contrast.h"
 #include "PageLayout.h"
 #include "ProductInfo.h"
 #include "data/CalendarDoc.h"
@@ -37,6 +38,9 @@ constexpr int NAME_CELL_RIGHT_INSET = 6;
 constexpr ARGB LEGEND_TEXT_COLOR = 0xFF282828;
 constexpr ARGB LEGEND_SOURCE_COLOR = 0xFF606060;
 constexpr ARGB SWATCH_EDGE_COLOR = 0xFFB4B4B4;
+constexpr ARGB BAND_DARK_TITLE = 0xFF1E1E1E;
+constexpr double TEXT_CONTRAST = 4.5;       // WCAG's least for text
+constexpr double LARGE_TEXT_CONTRAST = 3.0; // and for large text
 
 struct TableBox {
     ARGB fill;
@@ -69,6 +73,11 @@ void DrawTableBox(Graphics& graphics, const RectF& rect, const TableBox& box) {
     FillCell(graphics, rect, style.fill, 0, 0, 0, 0);
     DrawCellGrid(graphics, rect, style.grid);
     DrawCellBorder(graphics, rect, style.border);
+}
+
+// A month band's title: white as the screen has it, dark on a band too light for white to read in grey.
+ARGB BandTitleColor(ARGB band) {
+    return ContrastRatio(WHITE, band) >= LARGE_TEXT_CONTRAST ? WHITE : BAND_DARK_TITLE;
 }
 
 } // namespace
@@ -137,7 +146,7 @@ void CalendarPagePainter::SetUpMonthStyles() {
 
 void CalendarPagePainter::PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client,
                                       DisplayMode mode) {
-    MarkShortDays(m_markShortDaysOnScreen);
+    MarkDays(m_markShortDaysOnScreen, false);
     switch (mode) {
     case DISPLAY_CALENDAR:
         DrawYearCalendar(graphics, doc, client, false, MONTH_COLORS);
@@ -148,16 +157,18 @@ void CalendarPagePainter::PaintScreen(Graphics& graphics, const CCalendarDoc& do
     }
 }
 
-void CalendarPagePainter::MarkShortDays(bool mark) {
-    for (MonthStyles& styles : m_monthStyles)
-        styles.m_markShortDays = mark;
+void CalendarPagePainter::MarkDays(bool shortDays, bool kinds) {
+    for (MonthStyles& styles : m_monthStyles) {
+        styles.m_markShortDays = shortDays;
+        styles.m_markKinds = kinds;
+    }
 }
 
 void CalendarPagePainter::PaintPaper(Graphics& graphics, const CCalendarDoc& doc,
                                      const PrinterMetrics& printer, PaperLegend legend) {
     MonthColorTable colors = MONTH_COLORS;
     IntRect page = SetUpPrintPage(graphics, printer, colors, PrintTitle(doc), PaperNote(doc));
-    MarkShortDays(legend == PaperLegend::With);
+    MarkDays(legend == PaperLegend::With, legend == PaperLegend::With);
     if (legend == PaperLegend::With) {
         const PaperFrame frame = PaperFrameOf(printer);
         const PaperLegendSplit split = SplitPaperForLegend(page, frame.height - frame.marginY, frame.height);
@@ -185,17 +196,14 @@ void CalendarPagePainter::DrawLegend(Graphics& graphics, const CCalendarDoc& doc
     line.lineAlignment = StringAlignment::Center;
     line.flags = STRING_FORMAT_NO_WRAP;
     line.trimming = StringTrimming::EllipsisCharacter;
-    StringFormat centred = line;
-    centred.alignment = StringAlignment::Center;
     const MonthStyles& styles = m_monthStyles[0];
-    const ARGB workdayText = styles.GetStyle(MONTH_STYLE_WORKDAY)->textColor;
-
-    for (std::size_t i = 0; i < LEGEND_KINDS.size(); ++i) {
-        const LegendKind& kind = LEGEND_KINDS[i];
+    const Font& swatchFont = fontOf(layout.points * SWATCH_NUMBER_SCALE);
+    for (std::size_t i = 0; i < content.kinds.size(); ++i) {
+        const LegendKind& kind = content.kinds[i];
         const RectF& swatch = layout.swatches[i];
-        const CellStyle& style = *styles.GetStyle(kind.style);
         FillRectF(graphics, swatch, SolidBrush{WHITE});
-        DrawCell(graphics, swatch, style);
+        // The very function that draws the months' days, so that a swatch is what the page shows.
+        DrawDay(graphics, swatch, styles, kind.look, {SWATCH_NUMBER, nullptr, &swatchFont});
         const Pen edge{SWATCH_EDGE_COLOR, 1};
         graphics.DrawLine(edge, swatch.X, swatch.Y, swatch.X + swatch.Width, swatch.Y);
         graphics.DrawLine(edge, swatch.X, swatch.Y + swatch.Height, swatch.X + swatch.Width,
@@ -203,9 +211,6 @@ void CalendarPagePainter::DrawLegend(Graphics& graphics, const CCalendarDoc& doc
         graphics.DrawLine(edge, swatch.X, swatch.Y, swatch.X, swatch.Y + swatch.Height);
         graphics.DrawLine(edge, swatch.X + swatch.Width, swatch.Y, swatch.X + swatch.Width,
                           swatch.Y + swatch.Height);
-        // A style without a font of its own shows the working day's text, as on the months.
-        const ARGB text = style.HasFont() ? style.textColor : workdayText;
-        graphics.DrawString(SwatchText(kind), font, swatch, centred, SolidBrush{text});
         graphics.DrawString(kind.name, font, layout.labels[i], line, SolidBrush{LEGEND_TEXT_COLOR});
     }
     for (std::size_t i = 0; i < layout.entries.size(); ++i)
@@ -235,8 +240,15 @@ void CalendarPagePainter::DrawYearCalendar(Graphics& graphics, const CCalendarDo
             SetMonthDayFonts(styles, m_fonts, m_faceName, layout.daySize);
     }
     for (std::size_t m = 0; m < 12; ++m) {
-        DrawMonth(graphics, layout.blocks[m], doc.Months()[m], m_monthStyles[m]);
+        const MonthStyles& styles = m_monthStyles[m];
+        if (styles.m_markKinds) {
+            const MonthLooks looks = MonthDayLooks(doc.Months()[m], &doc.Calendar());
+            DrawMonth(graphics, layout.blocks[m], doc.Months()[m], styles, &looks);
+        } else {
+            DrawMonth(graphics, layout.blocks[m], doc.Months()[m], styles);
+        }
         m_titleStyle.fill = {FILL_RECT, 0, colors[m]};
+        m_titleStyle.textColor = styles.m_markKinds ? BandTitleColor(colors[m]) : WHITE;
         DrawCell(graphics, layout.bands[m], m_titleStyle, MONTH_TITLES[m]);
     }
 }
@@ -274,8 +286,12 @@ void CalendarPagePainter::DrawHoursTable(Graphics& graphics, const CCalendarDoc&
         m_tableStyle.padBottom = 0;
         m_tableStyle.flags = CELL_TEXT_RIGHT | CELL_TEXT_VCENTER;
         const bool monthRow = i != ROW_Q1 && i != ROW_Q2 && i != ROW_Q3 && i < ROW_Q4;
-        m_tableStyle.textColor =
-            monthRow ? colors[static_cast<std::size_t>(i - i / 4)] : TABLE_TOTAL_NAME_COLOR;
+        // With the legend the page is made to be read in grey too: a light month's name is darkened.
+        const auto monthColor = [&] {
+            const ARGB color = colors[static_cast<std::size_t>(i - i / 4)];
+            return m_monthStyles[0].m_markKinds ? DarkenedToContrast(color, WHITE, TEXT_CONTRAST) : color;
+        };
+        m_tableStyle.textColor = monthRow ? monthColor() : TABLE_TOTAL_NAME_COLOR;
         const RectF nameCell{left, y, colW, rowH};
         if (i == ROW_YEAR)
             DrawCellEx(graphics, nameCell, m_tableStyle, YearRowName(doc.Year()), nullptr);

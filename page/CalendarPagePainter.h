@@ -29,7 +29,8 @@ public:
     // The page of one display mode on screen, in the view's rectangle `client`.
     void PaintScreen(Graphics& graphics, const CCalendarDoc& doc, const IntRect& client, DisplayMode mode);
     // The printed page in hundredths of an inch: title, footer, the months above and the table below;
-    // with the legend, the legend under the table and the shortened days marked.
+    // with the legend, the legend under the table, each kind of day marked so that it reads in grey print
+    // too, and the light months' titles and names darkened.
     void PaintPaper(Graphics& graphics, const CCalendarDoc& doc, const PrinterMetrics& printer,
                     PaperLegend legend = PaperLegend::Without);
     // The legend of the document's year in `block`.
@@ -56,7 +57,7 @@ public:
     bool m_markShortDaysOnScreen = false; // the view's option
 
 private:
-    void MarkShortDays(bool mark);
+    void MarkDays(bool shortDays, bool kinds);
 
     const FontFactory& m_fonts;
     std::array<MonthStyles, 12> m_monthStyles;

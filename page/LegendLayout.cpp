@@ -7,33 +7,37 @@ namespace {
 
 constexpr float POINT_STEP = 0.5F;
 constexpr float KINDS_GAP = 0.35F;   // of a line, below the kinds' rows
-constexpr float SWATCH_PAD = 0.4F;   // of a line, added to the swatch's number
+constexpr float SWATCH_PAD = 0.9F;   // of a line, added to the swatch's number: its corners clear, as a day's
 constexpr float LABEL_GAP = 0.3F;    // of a line, between swatch and name
 constexpr float KIND_SPACING = 1.2F; // of a line, between one kind and the next
 constexpr float COLUMN_GAP = 1.0F;   // of a line
+constexpr int KIND_ROWS = 3;         // at most
 
 struct Attempt {
     LegendLayout layout;
     bool fits = true;
 };
 
-// The kinds in `rows` rows (1 or 2, the first holding the first ceil(5 / rows)); false when a row is wider
-// than the block.
-bool PlaceKinds(LegendLayout& layout, const RectF& block, const LegendMeasure& measure, int rows) {
+// The kinds in `rows` rows (the first holding the first ceil(kinds / rows)); false when a row is wider than
+// the block.
+bool PlaceKinds(LegendLayout& layout, const RectF& block, const std::vector<LegendKind>& kinds,
+                const LegendMeasure& measure, int rows) {
     const float line = layout.lineHeight;
-    const float swatchW = measure(u"30*", layout.points).Width + SWATCH_PAD * line;
+    const float swatchW = measure(u"30*", layout.points * SWATCH_NUMBER_SCALE).Width + SWATCH_PAD * line;
     const std::size_t perRow =
-        (LEGEND_KINDS.size() + static_cast<std::size_t>(rows) - 1) / static_cast<std::size_t>(rows);
+        (kinds.size() + static_cast<std::size_t>(rows) - 1) / static_cast<std::size_t>(rows);
+    layout.swatches.assign(kinds.size(), RectF{});
+    layout.labels.assign(kinds.size(), RectF{});
     bool fits = true;
     float x = block.X;
-    for (std::size_t i = 0; i < LEGEND_KINDS.size(); ++i) {
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
         const std::size_t row = i / perRow;
         if (i % perRow == 0)
             x = block.X;
         const float y = block.Y + static_cast<float>(row) * line;
         layout.swatches[i] = RectF{x, y + 0.08F * line, swatchW, 0.84F * line};
         const float labelX = x + swatchW + LABEL_GAP * line;
-        const float labelW = measure(LEGEND_KINDS[i].name, layout.points).Width;
+        const float labelW = measure(kinds[i].name, layout.points).Width;
         layout.labels[i] = RectF{labelX, y, labelW, line};
         x = labelX + labelW + KIND_SPACING * line;
         if (labelX + labelW > block.X + block.Width) {
@@ -44,15 +48,20 @@ bool PlaceKinds(LegendLayout& layout, const RectF& block, const LegendMeasure& m
     return fits;
 }
 
-// The kinds in one row, or in two when one row is wider than the block; the number of rows taken.
-int PlaceKindRows(LegendLayout& layout, const RectF& block, const LegendMeasure& measure, bool& fits) {
-    if (PlaceKinds(layout, block, measure, 1))
-        return 1;
-    if (!PlaceKinds(layout, block, measure, 2)) {
+// The kinds in the fewest rows, up to KIND_ROWS, that are no wider than the block; the number of rows taken.
+int PlaceKindRows(LegendLayout& layout, const RectF& block, const std::vector<LegendKind>& kinds,
+                  const LegendMeasure& measure, bool& fits) {
+    if (kinds.empty())
+        return 0;
+    for (int rows = 1; rows < KIND_ROWS; ++rows) {
+        if (PlaceKinds(layout, block, kinds, measure, rows))
+            return rows;
+    }
+    if (!PlaceKinds(layout, block, kinds, measure, KIND_ROWS)) {
         fits = false;
         layout.cut = true;
     }
-    return 2;
+    return KIND_ROWS;
 }
 
 // Where the list may stand: from below the kinds' rows down to the source line.
@@ -142,7 +151,7 @@ Attempt TryLayout(const RectF& block, const LegendContent& content, const Legend
     if (layout.lineHeight <= 0)
         return {layout, false};
 
-    const int kindRows = PlaceKindRows(layout, block, measure, attempt.fits);
+    const int kindRows = PlaceKindRows(layout, block, content.kinds, measure, attempt.fits);
     const ListArea area = PlaceSource(layout, block, content.source, measure, kindRows, attempt.fits);
 
     const std::size_t count = content.entries.size();
@@ -183,8 +192,4 @@ std::u16string MoreEntriesText(std::size_t hidden) {
         hidden /= 10;
     } while (hidden > 0);
     return u"… и ещё " + digits;
-}
-
-std::u16string_view SwatchText(const LegendKind& kind) {
-    return kind.asterisk ? u"30*" : u"30";
 }

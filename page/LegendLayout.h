@@ -3,7 +3,6 @@
 #include "graphics/Geometry.h"
 #include "page/PageLegend.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -25,8 +24,8 @@ using LegendMeasure = std::function<SizeF(std::u16string_view text, float points
 struct LegendLayout {
     float points = 0;
     float lineHeight = 0;
-    std::array<RectF, LEGEND_KINDS.size()> swatches{};
-    std::array<RectF, LEGEND_KINDS.size()> labels{};
+    std::vector<RectF> swatches; // for the content's kinds
+    std::vector<RectF> labels;
     std::vector<RectF> entries;  // for the content's first entries.size() entries
     std::optional<RectF> more;   // where "… и ещё N" stands when entries were left out
     std::optional<RectF> source; // none when the content has no source line
@@ -39,5 +38,7 @@ struct LegendLayout {
 // "… и ещё 3".
 [[nodiscard]] std::u16string MoreEntriesText(std::size_t hidden);
 
-// The number in a swatch: "12", or "12*" for the shortened day.
-[[nodiscard]] std::u16string_view SwatchText(const LegendKind& kind);
+// The number in a swatch, with room for the shortened day's asterisk, and its size to the legend's text: a
+// swatch is a small day's cell, its number clear of the marks in its corners.
+inline constexpr std::u16string_view SWATCH_NUMBER = u"30";
+inline constexpr float SWATCH_NUMBER_SCALE = 0.75F;

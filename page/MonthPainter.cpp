@@ -1,6 +1,7 @@
 #include "MonthPainter.h"
 
 #include "graphics/CellDrawing.h"
+#include "graphics/GraphicsPath.h"
 
 #include <algorithm>
 #include <array>
@@ -24,18 +25,6 @@ const Font* FontOrNull(const CellStyle& style) {
 
 const Font* FirstFont(const CellStyle& preferred, const CellStyle& otherwise) {
     return preferred.HasFont() ? preferred.font.get() : FontOrNull(otherwise);
-}
-
-// A day off or a shortened day: its own style, or without a font of its own, its box with a working
-// day's text.
-void DrawMarkedDay(Graphics& graphics, const RectF& cell, const CellStyle& marked, const CellStyle& workday,
-                   std::u16string_view text, const Font* fallback) {
-    if (marked.HasFont()) {
-        DrawCellEx(graphics, cell, marked, text, fallback);
-        return;
-    }
-    DrawCell(graphics, cell, marked);
-    DrawCellText(graphics, cell, workday, text, fallback);
 }
 
 // Thin diagonal strokes over a public holiday that awaits its year's decree: neither a working day's
@@ -67,6 +56,51 @@ void DrawAwaitedHatch(Graphics& graphics, const RectF& cell) {
     graphics.DrawLine(pen, left, bottom, left, top);
 }
 
+// A public holiday's frame just inside its cell, dark enough to stay in grey print.
+void DrawHolidayFrame(Graphics& graphics, const RectF& cell) {
+    constexpr ARGB FRAME_COLOR = 0xFFA00000;
+    const float width = std::max(1.0F, std::min(cell.Width, cell.Height) / 10);
+    const Pen pen{FRAME_COLOR, width};
+    // Centred on its line, the pen stays clear of the grid on the cell's edges.
+    const float inset = width / 2 + std::max(1.0F, width / 2);
+    const float left = cell.X + inset;
+    const float top = cell.Y + inset;
+    const float right = cell.X + cell.Width - inset;
+    const float bottom = cell.Y + cell.Height - inset;
+    graphics.DrawLine(pen, left, top, right, top);
+    graphics.DrawLine(pen, right, top, right, bottom);
+    graphics.DrawLine(pen, right, bottom, left, bottom);
+    graphics.DrawLine(pen, left, bottom, left, top);
+}
+
+// A day moved from another date, worked or off: a dark corner at the top right, clear of the number.
+void DrawMovedCorner(Graphics& graphics, const RectF& cell) {
+    constexpr ARGB CORNER_COLOR = 0xFF404040;
+    constexpr float CORNER_SIDE = 0.34F; // of the cell's shorter side
+    const float side = CORNER_SIDE * std::min(cell.Width, cell.Height);
+    const float right = cell.X + cell.Width - 1;
+    const float top = cell.Y + 1;
+    GraphicsPath corner;
+    corner.AddLine(right - side, top, right, top);
+    corner.AddLine(right, top, right, top + side);
+    corner.CloseFigure();
+    graphics.FillPath(SolidBrush{CORNER_COLOR}, corner);
+}
+
+// A shortened day: a dark bar along the foot of its cell, as if the day ended early.
+void DrawShortBar(Graphics& graphics, const RectF& cell) {
+    constexpr ARGB BAR_COLOR = 0xFF806000;
+    const float height = std::max(1.0F, std::min(cell.Width, cell.Height) / 6);
+    graphics.FillRectangle(SolidBrush{BAR_COLOR},
+                           RectF{cell.X + 1, cell.Y + cell.Height - 1 - height, cell.Width - 2, height});
+}
+
+const CellStyle& KindStyle(const MonthStyles& styles, PageDay kind) {
+    if (IsDayOffLook(kind))
+        return *styles.GetStyle(MONTH_STYLE_DAYOFF);
+    return *styles.GetStyle(kind == PageDay::Short ? MONTH_STYLE_SHORTDAY : MONTH_STYLE_WORKDAY);
+}
+
 } // namespace
 
 void DrawWeekdayHeader(Graphics& graphics, const RectF& rect, const CCalendarMonth& month,
@@ -89,8 +123,8 @@ void DrawWeekdayHeader(Graphics& graphics, const RectF& rect, const CCalendarMon
     }
 }
 
-void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& month,
-               const MonthStyles& styles) {
+void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& month, const MonthStyles& styles,
+               const MonthLooks* looks) {
     const float cellWidth = rect.Width / WEEK_DAYS;
     const float cellHeight = rect.Height / GRID_ROWS_WITH_HEADER;
     DrawWeekdayHeader(graphics, {rect.X, rect.Y, rect.Width, cellHeight}, month, styles);
@@ -99,12 +133,12 @@ void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& mont
     const RectF bodyRect{rect.X, rect.Y + cellHeight, rect.Width, rect.Height - cellHeight};
     FillCellShape(graphics, bodyRect, body.fill);
 
-    const CellStyle& workday = *styles.GetStyle(MONTH_STYLE_WORKDAY);
     const CellStyle& prev = *styles.GetStyle(MONTH_STYLE_PREV);
     const CellStyle& next = *styles.GetStyle(MONTH_STYLE_NEXT);
-    const CellStyle& dayOff = *styles.GetStyle(MONTH_STYLE_DAYOFF);
-    const CellStyle& shortDay = *styles.GetStyle(MONTH_STYLE_SHORTDAY);
-    const Font* fallback = FirstFont(workday, *styles.GetStyle(MONTH_STYLE_BASE));
+    const Font* fallback =
+        FirstFont(*styles.GetStyle(MONTH_STYLE_WORKDAY), *styles.GetStyle(MONTH_STYLE_BASE));
+    const MonthLooks ownLooks = looks != nullptr ? MonthLooks{} : MonthDayLooks(month, nullptr);
+    const MonthLooks& dayLooks = looks != nullptr ? *looks : ownLooks;
     const int firstDay = month.LeadDays();
     const int firstNext = month.LeadDays() + month.DaysInMonth();
 
@@ -124,22 +158,42 @@ void DrawMonth(Graphics& graphics, const RectF& rect, const CCalendarMonth& mont
                 DrawCellEx(graphics, cell, neighbour, text, fallback);
             continue;
         }
-        if (month.AwaitsDecree(day)) {
-            const CellStyle& style = month.IsDayOff(column, day) && dayOff.HasFont() ? dayOff : workday;
-            DrawCell(graphics, cell, month.IsDayOff(column, day) ? dayOff : workday);
-            DrawAwaitedHatch(graphics, cell);
-            DrawCellText(graphics, cell, style, text, fallback);
-        } else if (month.IsDayOff(column, day))
-            DrawMarkedDay(graphics, cell, dayOff, workday, text, fallback);
-        else if (month.IsShortDay(day) && styles.m_markShortDays)
-            DrawMarkedDay(graphics, cell, shortDay, workday, std::u16string{digits[0], digits[1], u'*'},
-                          fallback);
-        else if (month.IsShortDay(day))
-            DrawMarkedDay(graphics, cell, shortDay, workday, text, fallback);
-        else
-            DrawCellEx(graphics, cell, workday, text, fallback);
+        DrawDay(graphics, cell, styles, dayLooks[static_cast<std::size_t>(day - 1)], {text, fallback});
     }
 
     DrawCellGrid(graphics, bodyRect, body.grid);
     DrawCellBorder(graphics, bodyRect, body.border);
+}
+
+void DrawDay(Graphics& graphics, const RectF& cell, const MonthStyles& styles, DayLook look,
+             const DayNumber& number) {
+    const CellStyle& workday = *styles.GetStyle(MONTH_STYLE_WORKDAY);
+    const CellStyle& style = KindStyle(styles, look.kind);
+    DrawCell(graphics, cell, style);
+    if (styles.m_markKinds) {
+        if (look.kind == PageDay::Holiday)
+            DrawHolidayFrame(graphics, cell);
+        else if (look.kind == PageDay::Transfer || look.kind == PageDay::MovedDayOff)
+            DrawMovedCorner(graphics, cell);
+        else if (look.kind == PageDay::Short)
+            DrawShortBar(graphics, cell);
+    }
+    if (look.awaited)
+        DrawAwaitedHatch(graphics, cell);
+    // A style without a font of its own shows the working day's text, even when its box is hidden.
+    const CellStyle& text = style.HasFont() ? style : workday;
+    if (!style.visible && (style.HasFont() || &style == &workday))
+        return;
+    std::u16string digits(number.digits);
+    if (look.kind == PageDay::Short && styles.m_markShortDays)
+        digits += u'*';
+    if (number.forced == nullptr) {
+        DrawCellText(graphics, cell, text, digits, number.fallback);
+        return;
+    }
+    StringFormat centred;
+    centred.alignment = StringAlignment::Center;
+    centred.lineAlignment = StringAlignment::Center;
+    centred.flags = STRING_FORMAT_NO_WRAP;
+    graphics.DrawString(digits, *number.forced, cell, centred, SolidBrush{text.textColor});
 }

@@ -40,6 +40,9 @@ public:
     std::array<std::u16string, 7> m_dayNames;
     // A shortened day's number carries an asterisk, which a grey printer keeps where it loses the fill.
     bool m_markShortDays = false;
+    // Each kind of day the legend names carries a mark of its own (a frame, a corner), which tells the kinds
+    // apart in grey print; only the printed page with its legend sets it.
+    bool m_markKinds = false;
 
 private:
     std::array<CellStyle, MONTH_STYLE_COUNT> m_styles; // by id

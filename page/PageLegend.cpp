@@ -47,14 +47,6 @@ std::u16string RunsText(const std::vector<std::pair<CivilDate, CivilDate>>& runs
     return text;
 }
 
-std::optional<std::u16string> MovedNote(const std::vector<DayNote>& notes) {
-    for (const DayNote& note : notes) {
-        if (note.kind == HOLIDAY_DAYOFF && DescribesMovedDayOff(note.text))
-            return note.text;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::u16string> OwnNote(const std::vector<DayNote>& notes, HolidayKind kind) {
     for (const DayNote& note : notes) {
         if (note.kind == kind && !DescribesMovedDayOff(note.text))
@@ -63,50 +55,62 @@ std::optional<std::u16string> OwnNote(const std::vector<DayNote>& notes, Holiday
     return std::nullopt;
 }
 
-} // namespace
+// The year's named days, before they are grouped: the days off under their names in date order, each
+// moved day and worked day off on a line of its own, and the dates of the moved days off among them.
+struct YearDays {
+    std::vector<std::pair<CivilDate, std::u16string>> daysOff;
+    std::vector<Group> single;
+    std::vector<CivilDate> moved;
+};
 
-std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
-    const std::vector<PublicHoliday> holidays = calendar.PublicHolidaysOf(year);
-    const DayClassifier& days = calendar.Days();
-    std::vector<std::pair<CivilDate, std::u16string>> daysOff; // named days off, in date order
-    std::vector<Group> single;                                 // moved days and working days
-    std::vector<CivilDate> moved;                              // the dates of `single`'s moved days off
+// A public holiday's line, when it is a day off and its name is known: a year without federal data names
+// none of the Labour Code's, and the page's note says why.
+void AddPublicHoliday(YearDays& days, const WorkCalendar& calendar,
+                      const std::vector<PublicHoliday>& holidays, const CivilDate& date) {
+    const auto holiday = std::find_if(holidays.begin(), holidays.end(),
+                                      [&](const PublicHoliday& h) { return h.date == date; });
+    const bool known =
+        holiday != holidays.end() && (holiday->regional || calendar.HasFederalDataFor(date.year));
+    if (!IsWorkingDay(calendar.Kind(date)) && known)
+        days.daysOff.emplace_back(date, holiday->name);
+}
+
+YearDays CollectYearDays(const WorkCalendar& calendar, const std::vector<PublicHoliday>& holidays, int year) {
+    YearDays days;
     for (CivilDate date{year, 1, 1}; date.year == year; date = AddDays(date, 1)) {
         const DayKind kind = calendar.Kind(date);
         if (calendar.IsPublicHoliday(date)) {
-            const auto holiday = std::find_if(holidays.begin(), holidays.end(),
-                                              [&](const PublicHoliday& h) { return h.date == date; });
-            // A year without federal data names none of the Labour Code's: the page's note says why.
-            const bool known =
-                holiday != holidays.end() && (holiday->regional || calendar.HasFederalDataFor(year));
-            if (!IsWorkingDay(kind) && known)
-                daysOff.emplace_back(date, holiday->name);
+            AddPublicHoliday(days, calendar, holidays, date);
             continue;
         }
         const std::vector<DayNote> notes = calendar.Notes(date);
         if (IsWorkingDay(kind)) {
-            if (days.IsWeekend(WeekdayOf(date.year, date.month, date.day))) {
+            if (calendar.Days().IsWeekend(WeekdayOf(date.year, date.month, date.day))) {
                 const auto own = OwnNote(notes, HOLIDAY_WORKDAY);
-                single.push_back({{{date, date}}, own && !own->empty() ? *own : u"рабочий день по переносу"});
+                days.single.push_back(
+                    {{{date, date}}, own && !own->empty() ? *own : u"рабочий день по переносу"});
             }
             continue;
         }
-        if (const auto note = MovedNote(notes); note && kind == DayKind::DayOff) {
-            single.push_back(
+        if (const auto note = MovedDayOffNote(calendar, date); note && kind == DayKind::DayOff) {
+            days.single.push_back(
                 {{{date, date}}, MovedDayOffWords(MovedDayOrigin(*note), year, DateStyle::Words)});
-            moved.push_back(date);
+            days.moved.push_back(date);
             continue;
         }
         // Any other day off by the records' word, and a weekly day off the records name.
         const auto own = OwnNote(notes, HOLIDAY_DAYOFF);
         if (kind == DayKind::DayOff || own)
-            daysOff.emplace_back(date, own && !own->empty() ? *own : u"нерабочий день");
+            days.daysOff.emplace_back(date, own && !own->empty() ? *own : u"нерабочий день");
     }
+    return days;
+}
 
+// The days off under one name run together over the days off between them.
+std::vector<Group> GroupDaysOff(const WorkCalendar& calendar,
+                                const std::vector<std::pair<CivilDate, std::u16string>>& daysOff) {
     std::vector<Group> groups;
-    for (const auto& dayOff : daysOff) {
-        const CivilDate& date = dayOff.first;
-        const std::u16string& text = dayOff.second;
+    for (const auto& [date, text] : daysOff) {
         const auto open =
             std::find_if(groups.rbegin(), groups.rend(), [&text](const Group& g) { return g.text == text; });
         if (open == groups.rend())
@@ -116,9 +120,15 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
         else
             open->runs.push_back({date, date});
     }
-    // A holiday alone under its name that fell on a weekly day off says where its day off moved; that
-    // day then needs no line of its own.
-    std::vector<CivilDate> namedMoves;
+    return groups;
+}
+
+// A holiday alone under its name that fell on a weekly day off says where its day off moved; gives the
+// days so named, which need no line of their own.
+std::vector<CivilDate> NameMovedDaysOff(std::vector<Group>& groups,
+                                        const std::vector<PublicHoliday>& holidays,
+                                        const std::vector<CivilDate>& moved) {
+    std::vector<CivilDate> named;
     for (Group& group : groups) {
         const CivilDate& from = group.runs.front().first;
         const CivilDate& to = group.runs.front().second;
@@ -129,13 +139,32 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
             continue;
         group.text +=
             u" (выходной перенесён на " + DayMonthText(holiday->movedTo->day, holiday->movedTo->month) + u")";
-        namedMoves.push_back(*holiday->movedTo);
+        named.push_back(*holiday->movedTo);
     }
-    for (Group& g : single) {
-        if (std::find(namedMoves.begin(), namedMoves.end(), g.runs.front().first) == namedMoves.end())
+    return named;
+}
+
+bool HasAwaitedDay(const CCalendarDoc& doc) {
+    for (const CCalendarMonth& month : doc.Months()) {
+        for (int day = 1; day <= month.DaysInMonth(); ++day) {
+            if (month.AwaitsDecree(day))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
+    const std::vector<PublicHoliday> holidays = calendar.PublicHolidaysOf(year);
+    YearDays days = CollectYearDays(calendar, holidays, year);
+    std::vector<Group> groups = GroupDaysOff(calendar, days.daysOff);
+    const std::vector<CivilDate> named = NameMovedDaysOff(groups, holidays, days.moved);
+    for (Group& g : days.single) {
+        if (std::find(named.begin(), named.end(), g.runs.front().first) == named.end())
             groups.push_back(std::move(g));
     }
-
     std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
         return a.runs.front().first < b.runs.front().first;
     });
@@ -148,6 +177,9 @@ std::vector<LegendEntry> LegendEntries(const WorkCalendar& calendar, int year) {
 
 LegendContent MakeLegendContent(const CCalendarDoc& doc) {
     LegendContent content;
+    content.kinds.assign(LEGEND_KINDS.begin(), LEGEND_KINDS.end());
+    if (HasAwaitedDay(doc))
+        content.kinds.push_back(AWAITED_KIND);
     content.entries = LegendEntries(doc.Calendar(), doc.Year());
     std::u16string sources;
     if (const std::u16string* source = doc.YearSourceOf(doc.Year()))

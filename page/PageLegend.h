@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/WorkCalendar.h"
-#include "page/MonthStyles.h"
+#include "page/DayLook.h"
 #include "page/PaperLegend.h"
 
 #include <array>
@@ -15,23 +15,25 @@ class CCalendarDoc;
 // What the printed page's legend says: the kinds of day with their swatches, the year's holidays and moved
 // days, and where the year's data comes from.
 
-// One kind of day as the months paint it: its name, the month style of its swatch, and whether the
-// swatch's number carries the shortened day's asterisk.
+// One kind of day as the months paint it: its name and the look of its swatch, drawn by the function that
+// draws the months' days.
 struct LegendKind {
     std::u16string_view name;
-    MonthStyleId style;
-    bool asterisk;
+    DayLook look;
 };
 
-// Holidays and weekends share the day-off style, working days on a moved weekend the working day's: the
-// swatches show what the page shows.
-inline constexpr std::array<LegendKind, 5> LEGEND_KINDS = {{
-    {u"рабочий день", MONTH_STYLE_WORKDAY, false},
-    {u"выходной день", MONTH_STYLE_DAYOFF, false},
-    {u"праздничный / нерабочий день", MONTH_STYLE_DAYOFF, false},
-    {u"рабочий день по переносу", MONTH_STYLE_WORKDAY, false},
-    {u"сокращённый предпраздничный день (на 1 час)", MONTH_STYLE_SHORTDAY, true},
+// Every kind the printed page with its legend tells apart, in the legend's order.
+inline constexpr std::array<LegendKind, 6> LEGEND_KINDS = {{
+    {u"рабочий день", {PageDay::Work}},
+    {u"выходной день", {PageDay::Weekend}},
+    {u"праздничный / нерабочий день", {PageDay::Holiday}},
+    {u"перенесённый выходной день", {PageDay::MovedDayOff}},
+    {u"рабочий день по переносу", {PageDay::Transfer}},
+    {u"сокращённый предпраздничный день (на 1 час)", {PageDay::Short}},
 }};
+// Shown only for a year whose months hold such a day.
+inline constexpr LegendKind AWAITED_KIND = {u"праздник: ожидается постановление о переносах",
+                                            {PageDay::Work, true}};
 
 // One line of the list: "1–8 января" and "Новогодние каникулы".
 struct LegendEntry {
@@ -41,6 +43,7 @@ struct LegendEntry {
 };
 
 struct LegendContent {
+    std::vector<LegendKind> kinds; // LEGEND_KINDS, and AWAITED_KIND when the year has an awaited holiday
     std::vector<LegendEntry> entries;
     std::u16string source; // "Источник: ..."; empty when the file names none for the year
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -105,9 +106,9 @@ void FillInBands(QPainter& painter, const QRectF& rect, const QColor& color) {
 }
 
 // Our angles run clockwise on screen, Qt's counter-clockwise.
-void AddArc(QPainterPath& path, const RectF& box, float startAngle, float sweepAngle) {
+void AddArc(QPainterPath& path, const RectF& box, float startAngle, float sweepAngle, bool first) {
     const QRectF rect = ToQRect(box);
-    if (path.elementCount() == 0)
+    if (first)
         path.arcMoveTo(rect, -startAngle);
     path.arcTo(rect, -startAngle, -sweepAngle);
 }
@@ -196,11 +197,14 @@ void QtGraphics::FillEllipse(const SolidBrush& brush, const RectF& box) {
 
 void QtGraphics::FillPath(const SolidBrush& brush, const GraphicsPath& path) {
     QPainterPath figure;
+    // Setting the fill rule gives the path its first element, a move to the origin: a figure that opens
+    // with a line moves to the line's start instead.
     figure.setFillRule(Qt::OddEvenFill);
+    bool started = false;
     for (const PathSegment& segment : path.Segments()) {
         if (const auto* line = std::get_if<PathLine>(&segment)) {
             const QPointF from(line->from.X, line->from.Y);
-            if (figure.elementCount() == 0)
+            if (!std::exchange(started, true))
                 figure.moveTo(from);
             else
                 figure.lineTo(from);
@@ -210,7 +214,7 @@ void QtGraphics::FillPath(const SolidBrush& brush, const GraphicsPath& path) {
         const auto& arc = std::get<PathArc>(segment);
         // A degenerate arc adds nothing; its neighbours join with a straight line.
         if (!IsEmpty(arc.box))
-            AddArc(figure, arc.box, arc.startAngle, arc.sweepAngle);
+            AddArc(figure, arc.box, arc.startAngle, arc.sweepAngle, !std::exchange(started, true));
     }
     if (path.IsClosed())
         figure.closeSubpath();

@@ -335,7 +335,7 @@ TEST_F(PagePainterTest, TheLegendFitsUnderTheTableOnEveryPaperForEveryShippedYea
                 EXPECT_GE(drawn[0].layout.Y, yearRow.Y + yearRow.Height);
                 EXPECT_LE(drawn[0].layout.Y + drawn[0].layout.Height, footer.Y);
             }
-            for (const LegendKind& kind : LEGEND_KINDS)
+            for (const LegendKind& kind : content.kinds)
                 EXPECT_EQ(Strings(kind.name).size(), 1u);
             const auto strings = graphics.Only<StringCall>();
             EXPECT_EQ(std::count_if(strings.begin(), strings.end(),

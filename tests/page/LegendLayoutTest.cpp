@@ -14,6 +14,7 @@ SizeF Measure(std::u16string_view text, float points) {
 
 LegendContent Content(std::size_t entries, std::u16string source = u"Источник: постановление") {
     LegendContent content;
+    content.kinds.assign(LEGEND_KINDS.begin(), LEGEND_KINDS.end());
     for (std::size_t i = 0; i < entries; ++i)
         content.entries.push_back({u"1–8 января", u"Новогодние каникулы"});
     content.source = std::move(source);
@@ -34,7 +35,8 @@ bool Overlap(const RectF& a, const RectF& b) {
 }
 
 void ExpectWithin(const LegendLayout& layout, const RectF& block) {
-    for (std::size_t i = 0; i < LEGEND_KINDS.size(); ++i) {
+    ASSERT_EQ(layout.swatches.size(), LEGEND_KINDS.size());
+    for (std::size_t i = 0; i < layout.swatches.size(); ++i) {
         EXPECT_TRUE(Inside(layout.swatches[i], block)) << i;
         EXPECT_TRUE(Inside(layout.labels[i], block)) << i;
     }

@@ -107,15 +107,46 @@ TEST(PageLegend, ShippedYearAndARegion) {
     EXPECT_NE(regional.source.find(*tatarstan.YearSourceOf(2026)), std::u16string::npos);
 }
 
-TEST(PageLegend, TheSwatchesAreTheStylesTheMonthsPaint) {
-    // Holidays look like weekends and moved working days like working days; only the shortened day
-    // carries the asterisk that survives a grey printer.
-    EXPECT_EQ(LEGEND_KINDS[1].style, LEGEND_KINDS[2].style);
-    EXPECT_EQ(LEGEND_KINDS[0].style, LEGEND_KINDS[3].style);
-    EXPECT_EQ(LEGEND_KINDS[4].style, MONTH_STYLE_SHORTDAY);
-    EXPECT_EQ(std::count_if(LEGEND_KINDS.begin(), LEGEND_KINDS.end(),
-                            [](const LegendKind& k) { return k.asterisk; }),
-              1);
+// Each day's look on the page with its legend, from the month and the calendar: the kinds the legend names,
+// each once, and the awaited holiday's kind only for a year that has one.
+TEST(PageLegend, EveryKindTheLegendNamesIsALookOfTheMonths) {
+    DocumentSetup setup;
+    setup.holidayFile = MovedDaysFixture();
+    setup.currentYear = 2027;
+    CCalendarDoc doc(setup);
+    const auto look = [&doc](int month, int day) {
+        const MonthLooks looks = MonthDayLooks(doc.Month(month - 1), &doc.Calendar());
+        return looks[static_cast<std::size_t>(day - 1)];
+    };
+    const struct {
+        int month;
+        int day;
+        DayLook look;
+    } cases[] = {
+        {2, 24, {PageDay::Work}},        {1, 9, {PageDay::Weekend}},
+        {1, 7, {PageDay::Holiday}},      {1, 2, {PageDay::Holiday}}, // a public holiday on a Saturday
+        {1, 4, {PageDay::Holiday}},      {2, 22, {PageDay::MovedDayOff}},
+        {5, 10, {PageDay::MovedDayOff}}, {11, 13, {PageDay::Transfer}},
+        {4, 30, {PageDay::Short}},       {2, 20, {PageDay::Short}}, // worked by transfer and shortened
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(look(c.month, c.day), c.look) << c.day << '.' << c.month;
+    // Without the calendar the month alone knows days off, working and shortened days.
+    EXPECT_EQ(MonthDayLooks(doc.Month(0), nullptr)[6], DayLook{PageDay::Weekend});
+    EXPECT_EQ(MonthDayLooks(doc.Month(10), nullptr)[12], DayLook{PageDay::Work});
+
+    const LegendContent content = MakeLegendContent(doc);
+    ASSERT_EQ(content.kinds.size(), LEGEND_KINDS.size());
+    for (std::size_t i = 0; i < content.kinds.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(content.kinds[i].look == content.kinds[k].look) << i << ' ' << k;
+    }
+    // 2028 has no data: its holidays await the decree, hatched on the page and named by the legend.
+    doc.SetYear(2028);
+    EXPECT_TRUE(look(2, 23).awaited);
+    const LegendContent awaited = MakeLegendContent(doc);
+    ASSERT_EQ(awaited.kinds.size(), LEGEND_KINDS.size() + 1);
+    EXPECT_EQ(awaited.kinds.back().name, AWAITED_KIND.name);
 }
 
 TEST(DayWording, DatesAndRanges) {

@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "graphics/CellDrawing.h"
+#include "graphics/GraphicsPath.h"
 #include "graphics/MakeFont.h"
 #include "graphics/qt/QtBitmap.h"
 #include "graphics/qt/QtFontFactory.h"
@@ -62,6 +63,25 @@ TEST(QtGraphicsRender, RoundedFillStopsOnePixelShortAndIsSmoothed) {
     EXPECT_TRUE(IsBlack(image, 10, 8));
     EXPECT_FALSE(IsBlack(image, 0, 0)); // a rounded corner
     EXPECT_GT(PartialPixels(image, BLACK), 0);
+}
+
+// A figure away from the origin fills only itself, whether it opens with a line or with an arc.
+TEST(QtGraphicsRender, APathFillsItsFigureAlone) {
+    const QImage triangle = Paint(40, 40, [](Graphics& g) {
+        GraphicsPath path;
+        path.AddLine(20, 20, 35, 20);
+        path.AddLine(35, 20, 35, 35);
+        path.CloseFigure();
+        g.FillPath(SolidBrush{INK}, path);
+    });
+    EXPECT_TRUE(QRect(20, 20, 16, 16).contains(InkBounds(triangle))) << InkBounds(triangle).x();
+    const QImage half = Paint(40, 40, [](Graphics& g) {
+        GraphicsPath path;
+        path.AddArc({20, 20, 16, 16}, 0, 180);
+        path.CloseFigure();
+        g.FillPath(SolidBrush{INK}, path);
+    });
+    EXPECT_TRUE(QRect(19, 19, 18, 18).contains(InkBounds(half)));
 }
 
 TEST(QtGraphicsRender, CircleFillHasItsBoundingBoxCentredInTheCell) {
