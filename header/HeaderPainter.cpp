@@ -33,9 +33,6 @@ float DescentOf(Graphics& graphics, const CellStyle& style) {
     return style.font ? graphics.MeasureDescent(*style.font) : 0;
 }
 
-constexpr ARGB NOTE_COLOR = 0xFF8C8C8C;
-constexpr ARGB NOTE_PROBLEM_COLOR = 0xFFB3261E;
-constexpr ARGB NOTE_ACTION_COLOR = 0xFF1A5FB4;
 constexpr int NOTE_POINTS = 9;
 constexpr float NOTE_GAP = 16;        // from the print button and from the logo
 constexpr float NOTE_ACTION_GAP = 10; // between the note and its action

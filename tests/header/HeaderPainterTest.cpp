@@ -1,6 +1,7 @@
 #include "HeaderPainter.h"
 
 #include "HeaderController.h"
+#include "HeaderStyles.h"
 #include "recording/FakeImages.h"
 #include "recording/NotingFonts.h"
 #include "recording/RecordingGraphics.h"
@@ -211,9 +212,9 @@ TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogoWithItsAction) {
         ARGB color;
         bool action;
     } cases[] = {
-        {HeaderNote(text), 0xFF8C8C8C, false},
-        {HeaderNote(text, NoteTone::Problem), 0xFFB3261E, false},
-        {HeaderNote(text, NoteTone::Problem, LOAD_CALENDAR_LABEL), 0xFFB3261E, true},
+        {HeaderNote(text), NOTE_COLOR, false},
+        {HeaderNote(text, NoteTone::Problem), NOTE_PROBLEM_COLOR, false},
+        {HeaderNote(text, NoteTone::Problem, LOAD_CALENDAR_LABEL), NOTE_PROBLEM_COLOR, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
@@ -238,7 +239,7 @@ TEST(HeaderNote, StandsBetweenThePrintButtonAndTheLogoWithItsAction) {
             return call.text == LOAD_CALENDAR_LABEL;
         });
         ASSERT_NE(action, with.end());
-        EXPECT_EQ(action->brush.color, 0xFF1A5FB4);
+        EXPECT_EQ(action->brush.color, NOTE_ACTION_COLOR);
         EXPECT_GE(link.X, note->layout.X + note->layout.Width);
         EXPECT_LT(link.X + link.Width, painted.layout.link.X);
         HeaderController header;
