@@ -32,3 +32,35 @@ std::u16string_view DayKindTitle(DayKind kind, bool weeklyDayOff) {
     }
     return {};
 }
+
+std::u16string DigitsText(int value, std::size_t width) {
+    std::u16string text;
+    do {
+        text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    if (text.size() < width)
+        text.insert(0, width - text.size(), u'0');
+    return text;
+}
+
+std::u16string DayMonthText(int day, int month) {
+    return DigitsText(day) + u" " + std::u16string(MONTHS_GENITIVE[static_cast<std::size_t>(month - 1)]);
+}
+
+std::u16string MovedDayOffWords(const std::optional<DayOrigin>& origin, int year, DateStyle style) {
+    std::u16string text = u"перенесённый выходной день";
+    if (!origin)
+        return text;
+    text += u" (с ";
+    if (style == DateStyle::Numeric) {
+        text += DigitsText(origin->day, 2) + u"." + DigitsText(origin->month, 2);
+        if (origin->year != 0)
+            text += u"." + DigitsText(origin->year, 4);
+    } else {
+        text += DayMonthText(origin->day, origin->month);
+        if (origin->year != 0 && origin->year != year)
+            text += u" " + DigitsText(origin->year, 4) + u" г.";
+    }
+    return text + u")";
+}

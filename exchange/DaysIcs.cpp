@@ -4,6 +4,7 @@
 #include "IcsCalendar.h"
 #include "data/DateText.h"
 #include "data/DayTexts.h"
+#include "data/MovedDayOff.h"
 #include "data/TextDecoding.h"
 
 #include <algorithm>
@@ -46,10 +47,23 @@ void AddDescription(icalcomponent* event, const std::string& description) {
     icalcomponent_add_property(event, icalproperty_new_description(IcsText(description).c_str()));
 }
 
+// The first description of a day off that says the day off was moved, if any.
+std::optional<std::u16string> MovedDescription(const DayRow& row) {
+    if (row.kind != DayKind::DayOff)
+        return std::nullopt;
+    for (const std::string& description : row.descriptions) {
+        std::u16string text = DecodeUtf8(description);
+        if (DescribesMovedDayOff(text))
+            return text;
+    }
+    return std::nullopt;
+}
+
 void AddDay(icalcomponent* calendar, const DayRow& row, const IcsSettings& settings) {
     icalcomponent* event = NewEvent({row.year, row.month, row.day}, IcsSummary(row), settings);
-    // A day off already names its descriptions in the summary.
-    if (row.kind != DayKind::DayOff && !row.descriptions.empty())
+    // A day off names its descriptions in the summary, but for a moved one, whose summary has the words of
+    // the program.
+    if ((row.kind != DayKind::DayOff || MovedDescription(row)) && !row.descriptions.empty())
         AddDescription(event, JoinedDescriptions(row));
     icalcomponent_add_component(calendar, event);
 }
@@ -69,6 +83,8 @@ void AddNothingChanged(icalcomponent* calendar, const IcsSettings& settings) {
 } // namespace
 
 std::string IcsSummary(const DayRow& row) {
+    if (const auto moved = MovedDescription(row))
+        return Capitalised(MovedDayOffWords(MovedDayOrigin(*moved), row.year, DateStyle::Numeric));
     if (row.kind == DayKind::DayOff) {
         const std::string descriptions = JoinedDescriptions(row);
         return descriptions.empty() ? "Выходной" : "Выходной: " + descriptions;

@@ -11,7 +11,9 @@
 // day still holds one event, on its first date, saying so: the format wants at least one component.
 [[nodiscard]] std::string DaysIcs(const DayRows& rows, const IcsSettings& settings);
 
-// "Выходной: <descriptions>" for a day off; else the day's kind, capitalised: "Рабочий день по переносу",
+// "Выходной: <descriptions>" for a day off; "Перенесённый выходной день (с 02.01)" for one whose description
+// says it was moved (the descriptions then go into DESCRIPTION); else the day's kind, capitalised:
+// "Рабочий день по переносу",
 // "Сокращённый предпраздничный день", "Рабочий день по переносу, сокращённый на 1 ч".
 [[nodiscard]] std::string IcsSummary(const DayRow& row);
 

@@ -6,17 +6,6 @@
 
 namespace {
 
-std::u16string Digits(int value, std::size_t width) {
-    std::u16string text;
-    do {
-        text.insert(text.begin(), static_cast<char16_t>(u'0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    if (text.size() < width)
-        text.insert(0, width - text.size(), u'0');
-    return text;
-}
-
 char16_t Folded(char16_t c) {
     if (c >= u'А' && c <= u'Я')
         c = static_cast<char16_t>(c + (u'а' - u'А'));
@@ -55,33 +44,12 @@ std::vector<std::u16string> Words(std::u16string_view text) {
 
 } // namespace
 
-std::u16string DayMonthText(int day, int month) {
-    return Digits(day, 1) + u" " + std::u16string(MONTHS_GENITIVE[static_cast<std::size_t>(month - 1)]);
-}
-
 std::u16string DateRangeText(const CivilDate& from, const CivilDate& to) {
     if (from == to)
         return DayMonthText(from.day, from.month);
     if (from.month == to.month)
-        return Digits(from.day, 1) + u"–" + DayMonthText(to.day, to.month);
+        return DigitsText(from.day) + u"–" + DayMonthText(to.day, to.month);
     return DayMonthText(from.day, from.month) + u" – " + DayMonthText(to.day, to.month);
-}
-
-std::u16string MovedDayOffWords(const std::optional<DayOrigin>& origin, int year, DateStyle style) {
-    std::u16string text = u"перенесённый выходной день";
-    if (!origin)
-        return text;
-    text += u" (с ";
-    if (style == DateStyle::Numeric) {
-        text += Digits(origin->day, 2) + u"." + Digits(origin->month, 2);
-        if (origin->year != 0)
-            text += u"." + Digits(origin->year, 4);
-    } else {
-        text += DayMonthText(origin->day, origin->month);
-        if (origin->year != 0 && origin->year != year)
-            text += u" " + Digits(origin->year, 4) + u" г.";
-    }
-    return text + u")";
 }
 
 std::optional<std::u16string> MovedDayOffNote(const WorkCalendar& calendar, const CivilDate& date) {

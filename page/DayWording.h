@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/CivilDate.h"
+#include "data/DayTexts.h"
 #include "data/MovedDayOff.h"
 #include "data/WorkCalendar.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,20 +12,6 @@
 
 // The words for what a date is, shared by the tooltips, the accessible names and the printed legend, so
 // that they name a day alike.
-
-inline constexpr std::array<std::u16string_view, 12> MONTHS_GENITIVE = {
-    u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
-    u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
-
-enum class DateStyle {
-    Numeric, // "04.01"
-    Words,   // "4 января"
-};
-
-// "перенесённый выходной день", with " (с 04.01)" or " (с 4 января)" when the origin is known; its year
-// as the description gives it in numbers, in words only when it is not `year`.
-[[nodiscard]] std::u16string MovedDayOffWords(const std::optional<DayOrigin>& origin, int year,
-                                              DateStyle style);
 
 // The first description of a "-" record for the date that says the day off was moved; none otherwise.
 [[nodiscard]] std::optional<std::u16string> MovedDayOffNote(const WorkCalendar& calendar,
@@ -39,6 +25,5 @@ enum class DateStyle {
 // "выходной день, перенесённый с 04.01" and "перенесённый выходной день (с 4.01)".
 [[nodiscard]] bool SameWords(std::u16string_view a, std::u16string_view b);
 
-// "1 января"; "1–8 января" within a month; "30 апреля – 3 мая" across months (same year).
-[[nodiscard]] std::u16string DayMonthText(int day, int month);
+// "1–8 января" within a month; "30 апреля – 3 мая" across months (same year); one day as DayMonthText.
 [[nodiscard]] std::u16string DateRangeText(const CivilDate& from, const CivilDate& to);

@@ -194,8 +194,22 @@ def ics_events(data):
     return list(calendar.walk("VEVENT"))
 
 
+def moved_summary(texts):
+    """A moved day off's title: its origin's day and month (and year) after a free-standing «с»."""
+    moved = next((t for t in texts if "перенес" in t.lower()), None)
+    if moved is None:
+        return None
+    found = re.search(r"(?<![^\W\d_])[сС](?![^\W\d_]) *(\d{1,2})\.(\d{1,2})(?!\d)(?:\.(\d{4})(?!\d))?", moved)
+    if not found or not 1 <= int(found[1]) <= 31 or not 1 <= int(found[2]) <= 12:
+        return "Перенесённый выходной день"
+    year = f".{found[3]}" if found[3] else ""
+    return f"Перенесённый выходной день (с {int(found[1]):02}.{int(found[2]):02}{year})"
+
+
 def expected_summary(date, marks):
     kind = expected_kind(date, marks)
+    if kind == "dayoff" and moved_summary(descriptions(marks)):
+        return moved_summary(descriptions(marks))
     if kind == "dayoff":
         joined = ics_text("; ".join(descriptions(marks)))
         return "Выходной: " + joined if joined else "Выходной"
