@@ -1,5 +1,7 @@
 #include "SkinCaption.h"
 
+#include <utility>
+
 namespace {
 
 // A point no button contains: where the pointer is once it has left the window.
@@ -12,23 +14,45 @@ constexpr int RESTORE_LOOK = 2;
 
 void SkinCaption::SetMinimizeImages(const Bitmap* normal, const Bitmap* hovered) {
     SetButtonImages(m_btnMinimize, {normal, hovered});
-    OnCaptionChanged();
+    m_changed();
 }
 
 void SkinCaption::SetMaximizeImages(const Bitmap* maximize, const Bitmap* maximizeHovered,
                                     const Bitmap* restore, const Bitmap* restoreHovered) {
     SetButtonImages(m_btnMaximize, {maximize, maximizeHovered, restore, restoreHovered});
-    OnCaptionChanged();
+    m_changed();
 }
 
 void SkinCaption::SetCloseImages(const Bitmap* normal, const Bitmap* hovered) {
     SetButtonImages(m_btnClose, {normal, hovered});
-    OnCaptionChanged();
+    m_changed();
 }
 
 void SkinCaption::SetGripImages(const Bitmap* normal, const Bitmap* hovered) {
     SetButtonImages(m_btnGrip, {normal, hovered});
-    OnCaptionChanged();
+    m_changed();
+}
+
+const SkinButton& SkinCaption::Button(CaptionButton button) const {
+    switch (button) {
+    case CaptionButton::Minimize:
+        return m_btnMinimize;
+    case CaptionButton::Maximize:
+        return m_btnMaximize;
+    case CaptionButton::Close:
+        return m_btnClose;
+    case CaptionButton::Grip:
+        break;
+    }
+    return m_btnGrip;
+}
+
+SkinButton& SkinCaption::Mutable(CaptionButton button) {
+    return const_cast<SkinButton&>(std::as_const(*this).Button(button));
+}
+
+ButtonHover SkinCaption::Hover(CaptionButton button, int x, int y) {
+    return HoverButton(Mutable(button), x, y);
 }
 
 bool SkinCaption::IsOnCaptionButton(int x, int y) const {

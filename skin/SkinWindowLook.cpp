@@ -2,33 +2,33 @@
 
 void SkinWindowLook::SetBackgroundColor(ARGB color) {
     m_bgColor = color;
-    OnLookChanged(LookChange::Paint);
+    m_changed(LookChange::Paint);
 }
 
 void SkinWindowLook::SetFillBackground(bool fill) {
     m_bFillBackground = fill;
-    OnLookChanged(LookChange::Paint);
+    m_changed(LookChange::Paint);
 }
 
 void SkinWindowLook::SetBackgroundImage(LoadedImage image) {
     m_bgImage = std::move(image);
-    OnLookChanged(LookChange::Picture);
+    m_changed(LookChange::Picture);
 }
 
 void SkinWindowLook::SetTitle(std::u16string_view title) {
     m_title = title;
-    OnLookChanged(LookChange::Title);
+    m_changed(LookChange::Title);
 }
 
 void SkinWindowLook::SetTitleColor(ARGB color) {
     m_titleColor = color;
-    OnLookChanged(LookChange::Paint);
+    m_changed(LookChange::Paint);
 }
 
 void SkinWindowLook::SetEdgeLine(EdgeSide side, ARGB color, std::uint32_t width) {
     m_borderColor[side] = color;
     m_borderWidth[side] = width;
-    OnLookChanged(LookChange::Paint);
+    m_changed(LookChange::Paint);
 }
 
 void SkinWindowLook::SetEdgeLines(ARGB color, std::uint32_t width) {

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// What a skinned window looks like: background colour and picture, title, edge lines. The derived window
-// sets it once in its constructor; every change is told to OnLookChanged, so the window repaints.
+// What a skinned window looks like: background colour and picture, title, title font, edge lines. The
+// window holds it and passes the derived window's settings on; every change is told, so the window repaints.
 class SkinWindowLook {
 public:
     static constexpr ARGB DEFAULT_BACKGROUND_COLOR = 0xFF000000;
@@ -22,6 +24,7 @@ public:
 
     enum class LookChange { Paint, Picture, Title };
 
+    explicit SkinWindowLook(std::function<void(LookChange)> changed) : m_changed(std::move(changed)) {}
     SkinWindowLook(const SkinWindowLook&) = delete;
     SkinWindowLook& operator=(const SkinWindowLook&) = delete;
 
@@ -34,14 +37,14 @@ public:
     void SetEdgeLine(EdgeSide side, ARGB color, std::uint32_t width);
     // The same colour and width on all four sides; width 0 draws no lines.
     void SetEdgeLines(ARGB color, std::uint32_t width);
+    // Set once by the window; no change is told.
+    void SetTitleFont(std::unique_ptr<Font> font) { m_titleFont = std::move(font); }
 
+    [[nodiscard]] const std::u16string& Title() const { return m_title; }
     [[nodiscard]] SkinLook Look(bool maximized) const;
 
-protected:
-    SkinWindowLook() = default;
-    ~SkinWindowLook() = default;
-    virtual void OnLookChanged(LookChange change) = 0;
-
+private:
+    std::function<void(LookChange)> m_changed;
     ARGB m_bgColor = DEFAULT_BACKGROUND_COLOR;
     bool m_bFillBackground = false;
     LoadedImage m_bgImage;

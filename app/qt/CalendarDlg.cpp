@@ -259,11 +259,11 @@ void CCalendarDlg::mouseMoveEvent(QMouseEvent* event) {
         update(ToQRect(m_header.ElementRect(HeaderElement::Print)));
     switch (move.cursor) {
     case HeaderCursor::Hand:
-        UnhoverCaptionButtons(at);
-        SetPointer(m_hCursorHand);
+        UnhoverCaptionButtons(at.x(), at.y());
+        SetPointer(SkinCursor::Hand);
         return;
     case HeaderCursor::Arrow:
-        UnhoverCaptionButtons(at);
+        UnhoverCaptionButtons(at.x(), at.y());
         SetPointer(QCursor(Qt::ArrowCursor));
         return;
     case HeaderCursor::PassToSkin:
@@ -308,7 +308,7 @@ void CCalendarDlg::CarryOut(const HeaderCommand& command) {
         QDesktopServices::openUrl(LogoLink());
         return;
     case HeaderAction::Minimize:
-        m_hRoot->showMinimized();
+        Minimize();
         return;
     case HeaderAction::ToggleMaximize:
         ToggleMaximize();
@@ -415,12 +415,6 @@ void CCalendarDlg::leaveEvent(QEvent* event) {
     if (m_header.Leave())
         update(ToQRect(m_header.ElementRect(HeaderElement::Print)));
     CPNGWindow<QDialog>::leaveEvent(event);
-}
-
-void CCalendarDlg::UnhoverCaptionButtons(QPoint at) {
-    // A jump from a caption button straight onto the header passes no point between them.
-    for (SkinButton* button : {&m_btnMinimize, &m_btnMaximize, &m_btnClose, &m_btnGrip})
-        UpdateButtonHover(*button, *this, at.x(), at.y(), m_hCursorHand);
 }
 
 bool CCalendarDlg::eventFilter(QObject* watched, QEvent* event) {

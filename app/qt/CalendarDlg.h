@@ -94,8 +94,6 @@ private:
     bool HandleFocusKey(const QKeyEvent& event);
     // Tells assistive technology which element took the focus.
     void NotifyFocus();
-    // Brings every caption button (and the grip) back to its normal look unless the point is over it.
-    void UnhoverCaptionButtons(QPoint at);
 
     QIcon m_hIcon;
     // Set by OnInitDialog: the icon is decoded and handed to the window system after the first paint.

@@ -23,7 +23,7 @@ constexpr int CONTENT_INSET = 2;
 
 template <class Base>
 CPNGWindow<Base>::CPNGWindow(QWidget* parent)
-    : Base(parent), SkinResizeDriver(static_cast<QWidget&>(*this)), m_hRoot(static_cast<QWidget*>(this)) {
+    : Base(parent), m_hRoot(static_cast<QWidget*>(this)), m_resize(static_cast<QWidget&>(*this)) {
     // A window of its own (shown in the task bar) without the system's caption and frame.
     this->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     m_hRoot = this->window();
@@ -34,7 +34,7 @@ CPNGWindow<Base>::CPNGWindow(QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, STATIC_TEXT_COLOR);
     this->setPalette(palette);
-    m_titleFont = MakeFont(m_skinFonts, "Arial", TITLE_FONT_SIZE);
+    m_look.SetTitleFont(MakeFont(m_skinFonts, "Arial", TITLE_FONT_SIZE));
 }
 
 template <class Base>
@@ -62,7 +62,7 @@ void CPNGWindow<Base>::Restore() {
 
 template <class Base>
 void CPNGWindow<Base>::ToggleMaximize() {
-    ShowMaximized(!m_bMaximized);
+    m_caption.ShowMaximized(!m_bMaximized);
     if (m_bMaximized)
         Restore();
     else
@@ -78,39 +78,46 @@ IntRect CPNGWindow<Base>::ContentRect() const {
 
 template <class Base>
 void CPNGWindow<Base>::PaintWindow(Graphics& graphics) {
-    PaintSkinBackground(graphics, Look(m_bMaximized), m_hRoot->width(), m_hRoot->height());
+    PaintSkinBackground(graphics, m_look.Look(m_bMaximized), m_hRoot->width(), m_hRoot->height());
     PaintFrameAndContent(graphics);
 }
 
 template <class Base>
 void CPNGWindow<Base>::PaintFrameAndContent(Graphics& graphics) {
-    PaintSkinFrame(graphics, Look(m_bMaximized), Buttons(), m_hRoot->width(), m_hRoot->height());
+    PaintSkinFrame(graphics, m_look.Look(m_bMaximized), m_caption.Buttons(), m_hRoot->width(),
+                   m_hRoot->height());
     DrawContent(graphics, ContentRect());
 }
 
 template <class Base>
-bool CPNGWindow<Base>::UpdateButtonHover(SkinButton& button, QWidget& window, int x, int y,
-                                         const QCursor& cursor) {
-    const ButtonHover hover = HoverButton(button, x, y);
+bool CPNGWindow<Base>::UpdateButtonHover(CaptionButton button, int x, int y, const QCursor& cursor) {
+    const ButtonHover hover = m_caption.Hover(button, x, y);
     if (hover.inside)
         SetPointer(cursor);
     if (hover.changed)
-        window.update(ToQRect(ButtonRect(button)));
+        this->update(ToQRect(ButtonRect(m_caption.Button(button))));
     return hover.changed;
 }
 
 template <class Base>
-void CPNGWindow<Base>::OnLookChanged(LookChange change) {
-    if (change == LookChange::Picture)
+void CPNGWindow<Base>::UnhoverCaptionButtons(int x, int y) {
+    for (const CaptionButton button :
+         {CaptionButton::Minimize, CaptionButton::Maximize, CaptionButton::Close, CaptionButton::Grip})
+        UpdateButtonHover(button, x, y, m_hCursorHand);
+}
+
+template <class Base>
+void CPNGWindow<Base>::OnLookChanged(SkinWindowLook::LookChange change) {
+    if (change == SkinWindowLook::LookChange::Picture)
         m_background.Drop();
-    if (change == LookChange::Title) // the task bar shows the same name
-        this->setWindowTitle(QString::fromStdU16String(m_title));
+    if (change == SkinWindowLook::LookChange::Title) // the task bar shows the same name
+        this->setWindowTitle(QString::fromStdU16String(m_look.Title()));
     this->update();
 }
 
 template <class Base>
 void CPNGWindow<Base>::leaveEvent(QEvent* event) {
-    for (const IntRect& rect : LeaveButtons())
+    for (const IntRect& rect : m_caption.LeaveButtons())
         this->update(ToQRect(rect));
     Base::leaveEvent(event);
 }
@@ -127,12 +134,12 @@ void CPNGWindow<Base>::mousePressEvent(QMouseEvent* event) {
     const PressStart start = event->button() != Qt::LeftButton
                                  ? PressStart{PressAction::PassOn, {}}
                                  : StartOfPress(ToIntPoint(at), m_hRoot->width(), m_hRoot->height(),
-                                                IsOnCaptionButton(at.x(), at.y()), m_bMaximized);
+                                                m_caption.IsOnCaptionButton(at.x(), at.y()), m_bMaximized);
     if (start.action == PressAction::Move) {
         m_pointer.Press(ToIntPoint(event->globalPosition().toPoint()));
         SetPointer(m_hCursorHand);
     } else if (start.action == PressAction::Resize) {
-        StartResize(*m_hRoot, start.resize.mode, start.resize.offsetX, start.resize.offsetY);
+        m_resize.StartResize(*m_hRoot, start.resize.mode, start.resize.offsetX, start.resize.offsetY);
     } else if (start.action == PressAction::PassOn) {
         Base::mousePressEvent(event);
     }
@@ -140,7 +147,7 @@ void CPNGWindow<Base>::mousePressEvent(QMouseEvent* event) {
 
 template <class Base>
 void CPNGWindow<Base>::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && InDoubleClickBand(event->position().toPoint().y()))
+    if (event->button() == Qt::LeftButton && m_caption.InDoubleClickBand(event->position().toPoint().y()))
         ToggleMaximize();
     // Not the base handler: QWidget's would take the second click for a new press and start a drag.
     event->accept();
@@ -152,13 +159,14 @@ void CPNGWindow<Base>::mouseMoveEvent(QMouseEvent* event) {
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
     m_pointerSet = false;
-    if (!leftDown && ResizeRunning())
-        StopResize();
-    for (SkinButton* button : {&m_btnMinimize, &m_btnMaximize, &m_btnClose})
-        UpdateButtonHover(*button, *this, x, y, m_hCursorHand);
+    if (!leftDown && m_resize.ResizeRunning())
+        m_resize.StopResize();
+    for (const CaptionButton button :
+         {CaptionButton::Minimize, CaptionButton::Maximize, CaptionButton::Close})
+        UpdateButtonHover(button, x, y, m_hCursorHand);
     if (!m_bMaximized) {
-        UpdateButtonHover(m_btnGrip, *this, x, y, m_hCursorSizeNESW);
-        if (const auto cursor = leftDown ? ResizeCursor() : std::nullopt)
+        UpdateButtonHover(CaptionButton::Grip, x, y, m_hCursorSizeNESW);
+        if (const auto cursor = leftDown ? m_resize.ResizeCursor() : std::nullopt)
             SetPointer(CursorOf(*cursor));
         if (const auto cursor = CursorZoneAt(x, y, m_hRoot->width(), m_hRoot->height()))
             SetPointer(CursorOf(*cursor));
@@ -174,10 +182,10 @@ void CPNGWindow<Base>::mouseReleaseEvent(QMouseEvent* event) {
         Base::mouseReleaseEvent(event);
         return;
     }
-    if (ResizeRunning())
-        StopResize();
+    if (m_resize.ResizeRunning())
+        m_resize.StopResize();
     const QPoint at = event->position().toPoint();
-    const Clicks clicks = ClicksAt(at.x(), at.y());
+    const SkinCaption::Clicks clicks = m_caption.ClicksAt(at.x(), at.y());
     if (clicks.minimize)
         m_hRoot->showMinimized();
     if (clicks.maximize)
@@ -190,7 +198,7 @@ void CPNGWindow<Base>::mouseReleaseEvent(QMouseEvent* event) {
 
 template <class Base>
 void CPNGWindow<Base>::timerEvent(QTimerEvent* event) {
-    if (IsResizeTimer(event->timerId()))
+    if (m_resize.IsResizeTimer(event->timerId()))
         OnTimer(RESIZE_TIMER_ID);
     else
         Base::timerEvent(event);
@@ -204,14 +212,14 @@ void CPNGWindow<Base>::OnTimer(int timerId) {
 
 template <class Base>
 void CPNGWindow<Base>::OnResizeTimer(bool leftButtonDown, const QPoint& pointer) {
-    StepResize(*m_hRoot, leftButtonDown, pointer);
-    if (const auto cursor = ResizeCursor())
+    m_resize.StepResize(*m_hRoot, leftButtonDown, pointer);
+    if (const auto cursor = m_resize.ResizeCursor())
         SetPointer(CursorOf(*cursor));
 }
 
 template <class Base>
 void CPNGWindow<Base>::paintEvent(QPaintEvent* event) {
-    PaintSkinnedWindow(*this, *m_hRoot, *event, Look(m_bMaximized), m_background,
+    PaintSkinnedWindow(*this, *m_hRoot, *event, m_look.Look(m_bMaximized), m_background,
                        [this](Graphics& graphics) { PaintFrameAndContent(graphics); });
 }
 

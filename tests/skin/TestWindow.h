@@ -45,8 +45,8 @@ public:
 
     using CPNGWindow::OnResizeTimer;
     using CPNGWindow::OnTimer;
-    [[nodiscard]] int ResizeMode() const { return m_nResizeMode; }
-    [[nodiscard]] bool ResizeTimerRuns() const { return m_nTimer != 0; }
+    [[nodiscard]] int ResizeMode() const { return ResizeDriver().Mode(); }
+    [[nodiscard]] bool ResizeTimerRuns() const { return ResizeDriver().TimerRuns(); }
 
     int closeClicks = 0;
     int releases = 0; // left-button releases that reached the window's handler
