@@ -1,6 +1,7 @@
 #include "DateText.h"
 
 #include "Translate.h"
+#include "WholeNumber.h"
 
 #include <cstdio>
 
@@ -10,14 +11,7 @@ namespace {
 std::optional<int> Digits(std::string_view text, std::size_t pos, std::size_t digits) {
     if (pos + digits > text.size())
         return std::nullopt;
-    int value = 0;
-    for (std::size_t i = pos; i < pos + digits; ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return ParseDigits(text.substr(pos, digits));
 }
 
 std::optional<CivilDate> Fields(std::string_view text) {
@@ -93,7 +87,13 @@ std::string IsoDateText(const CivilDate& date) {
 }
 
 std::string DottedDateText(const CivilDate& date) {
-    char text[48]; // room for any int in each field
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
+    char year[16]; // room for any int
+    std::snprintf(year, sizeof year, ".%04d", date.year);
+    return DottedDayMonthText(date.day, date.month) + year;
+}
+
+std::string DottedDayMonthText(int day, int month) {
+    char text[32]; // room for any int in each field
+    std::snprintf(text, sizeof text, "%02d.%02d", day, month);
     return text;
 }

@@ -36,3 +36,5 @@ struct ParsedDateRange {
 [[nodiscard]] std::string IsoDateText(const CivilDate& date);
 // "15.03.2026"
 [[nodiscard]] std::string DottedDateText(const CivilDate& date);
+// "15.03": a day of a year left unsaid.
+[[nodiscard]] std::string DottedDayMonthText(int day, int month);

@@ -1,5 +1,7 @@
 #include "DayTexts.h"
 
+#include "DateText.h"
+
 #include <array>
 
 namespace {
@@ -54,9 +56,10 @@ std::u16string MovedDayOffWords(const std::optional<DayOrigin>& origin, int year
         return text;
     text += u" (с ";
     if (style == DateStyle::Numeric) {
-        text += DigitsText(origin->day, 2) + u"." + DigitsText(origin->month, 2);
-        if (origin->year != 0)
-            text += u"." + DigitsText(origin->year, 4);
+        const std::string dotted = origin->year != 0
+                                       ? DottedDateText({origin->year, origin->month, origin->day})
+                                       : DottedDayMonthText(origin->day, origin->month);
+        text += std::u16string(dotted.begin(), dotted.end()); // ASCII digits and dots
     } else {
         text += DayMonthText(origin->day, origin->month);
         if (origin->year != 0 && origin->year != year)

@@ -3,8 +3,6 @@
 #include "DateText.h"
 #include "TextDecoding.h"
 
-#include <cstdio>
-
 namespace {
 
 // "15.03–30.06.2026" within one year, both dates whole across years, one date for one day.
@@ -14,12 +12,9 @@ std::string RangeText(const DateRange& range) {
     if (range.from.year != range.to.year)
         return DottedDateText(range.from) + "–" + DottedDateText(range.to);
     // Within one month only the day of the start: "16–20.03.2026".
-    char from[16];
-    if (range.from.month == range.to.month)
-        std::snprintf(from, sizeof from, "%02d", range.from.day);
-    else
-        std::snprintf(from, sizeof from, "%02d.%02d", range.from.day, range.from.month);
-    return from + std::string("–") + DottedDateText(range.to);
+    const std::string from = DottedDayMonthText(range.from.day, range.from.month);
+    return (range.from.month == range.to.month ? from.substr(0, from.find('.')) : from) + "–" +
+           DottedDateText(range.to);
 }
 
 // Russian style: a decimal comma, and whole hours without one.

@@ -1,5 +1,6 @@
 #include "WholeNumber.h"
 
+#include <algorithm>
 #include <charconv>
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
@@ -8,4 +9,10 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+std::optional<int> ParseDigits(std::string_view text) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return ParseWholeNumber(text);
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,93 @@ void SortUnique(std::vector<std::int32_t>& values) {
     values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+using DayMarks = std::map<std::int32_t, DayMark>;
+
+DayMark& MarkOf(DayMarks& marks, std::int32_t day) {
+    DayMark& m = marks[day];
+    m.dayNumber = day;
+    return m;
+}
+
+bool IsSundayNumber(std::int32_t day) {
+    return WeekdayOfDayNumber(day) == SUNDAY;
+}
+
+// The public holidays of the years the federal records hold, and the region's.
+std::vector<std::int32_t> PublicHolidays(const std::vector<int>& federalYears,
+                                         std::vector<std::int32_t> regional) {
+    std::vector<std::int32_t> holidays = std::move(regional);
+    for (const int year : federalYears) {
+        for (CivilDate date{year, 1, 1}; date.year == year; date = DateOfDayNumber(DayNumberOf(date) + 1)) {
+            if (IsStatutoryHoliday(date))
+                holidays.push_back(DayNumberOf(date));
+        }
+    }
+    SortUnique(holidays);
+    return holidays;
+}
+
+// The moved days off the six-day week cannot follow: their origin unknown (kept off), or not a Sunday (left
+// out).
+struct SixDayTransfers {
+    std::vector<std::int32_t>& unknownOrigins;
+    std::vector<std::int32_t>& ignored;
+};
+
+// The records' days on the six-day week: a Sunday made a working day works, a day off by its own act is off,
+// and a moved day off only when it comes from a Sunday.
+void MarkSixDayRecords(const HolidayList& records, const std::vector<std::int32_t>& holidays, DayMarks& marks,
+                       SixDayTransfers& transfers) {
+    for (const HolidayRecord& record : records) {
+        const std::optional<std::int32_t> day = MatchedDayNumber(record);
+        if (!day || Holds(holidays, *day))
+            continue;
+        if (record.kind == HOLIDAY_WORKDAY) {
+            // A Saturday works anyway; a Sunday made a working day is worked on both weeks.
+            if (IsSundayNumber(*day))
+                MarkOf(marks, *day).work = true;
+            continue;
+        }
+        if (record.kind != HOLIDAY_DAYOFF)
+            continue; // the shortened days follow from the six-day week's own holidays
+        if (!DescribesMovedDayOff(record.text)) {
+            MarkOf(marks, *day).off = true; // a day off by its own act, whatever the week
+            continue;
+        }
+        const std::optional<CivilDate> origin = OriginOf(record);
+        if (!origin) {
+            transfers.unknownOrigins.push_back(*day);
+            MarkOf(marks, *day).off = true;
+        } else if (IsSundayNumber(DayNumberOf(*origin))) {
+            MarkOf(marks, *day).off = true;
+        } else {
+            transfers.ignored.push_back(*day);
+        }
+    }
+}
+
+// The working day right before a public holiday is an hour shorter (art. 95, part 1); a day both worked and
+// off is off. The marks in day order.
+std::vector<DayMark> FinishSixDayMarks(DayMarks& marks, const std::vector<std::int32_t>& holidays) {
+    for (const std::int32_t holiday : holidays) {
+        const std::int32_t eve = holiday - 1;
+        const auto it = marks.find(eve);
+        const bool off = it != marks.end() && it->second.off;
+        const bool works = !IsSundayNumber(eve) || (it != marks.end() && it->second.work);
+        if (works && !off)
+            MarkOf(marks, eve).shortened = true;
+    }
+    std::vector<DayMark> list;
+    list.reserve(marks.size());
+    for (const auto& [day, m] : marks) {
+        DayMark copy = m;
+        if (copy.work && copy.off)
+            copy.work = false;
+        list.push_back(copy);
+    }
+    return list;
+}
+
 } // namespace
 
 WorkCalendar::WorkCalendar() : WorkCalendar({}, DEFAULT_WEEKDAY_KINDS, std::nullopt, {}) {}
@@ -73,79 +162,17 @@ WorkCalendar::WorkCalendar(const HolidayList& federal, const WeekdayKinds& kinds
 }
 
 void WorkCalendar::BuildSixDayWeek(const HolidayList& federal, std::optional<RegionalRecords> region) {
-    std::map<std::int32_t, DayMark> marks;
-    const auto mark = [&marks](std::int32_t day) -> DayMark& {
-        DayMark& m = marks[day];
-        m.dayNumber = day;
-        return m;
-    };
-    const auto isSunday = [](std::int32_t day) { return WeekdayOfDayNumber(day) == SUNDAY; };
-
-    // The public holidays of the years the federal records hold, and the region's.
-    std::vector<std::int32_t> holidays = m_regionalHolidays;
-    for (const int year : m_federalYears) {
-        for (CivilDate date{year, 1, 1}; date.year == year; date = DateOfDayNumber(DayNumberOf(date) + 1)) {
-            if (IsStatutoryHoliday(date))
-                holidays.push_back(DayNumberOf(date));
-        }
-    }
-    SortUnique(holidays);
+    DayMarks marks;
+    const std::vector<std::int32_t> holidays = PublicHolidays(m_federalYears, m_regionalHolidays);
     for (const std::int32_t day : holidays)
-        mark(day).off = true;
-
-    const auto apply = [&](const HolidayList& records) {
-        for (const HolidayRecord& record : records) {
-            const std::optional<std::int32_t> day = MatchedDayNumber(record);
-            if (!day || Holds(holidays, *day))
-                continue;
-            if (record.kind == HOLIDAY_WORKDAY) {
-                // A Saturday works anyway; a Sunday made a working day is worked on both weeks.
-                if (isSunday(*day))
-                    mark(*day).work = true;
-                continue;
-            }
-            if (record.kind != HOLIDAY_DAYOFF)
-                continue; // the shortened days follow from the six-day week's own holidays below
-            if (!DescribesMovedDayOff(record.text)) {
-                mark(*day).off = true; // a day off by its own act, whatever the week
-                continue;
-            }
-            const std::optional<CivilDate> origin = OriginOf(record);
-            if (!origin) {
-                m_unknownOrigins.push_back(*day);
-                mark(*day).off = true;
-            } else if (isSunday(DayNumberOf(*origin))) {
-                mark(*day).off = true;
-            } else {
-                m_ignoredTransfers.push_back(*day);
-            }
-        }
-    };
-    apply(federal);
+        MarkOf(marks, day).off = true;
+    SixDayTransfers transfers{m_unknownOrigins, m_ignoredTransfers};
+    MarkSixDayRecords(federal, holidays, marks, transfers);
     if (region)
-        apply(region->records);
+        MarkSixDayRecords(region->records, holidays, marks, transfers);
     SortUnique(m_unknownOrigins);
     SortUnique(m_ignoredTransfers);
-
-    // The working day right before a public holiday is an hour shorter (art. 95, part 1).
-    for (const std::int32_t holiday : holidays) {
-        const std::int32_t eve = holiday - 1;
-        const auto it = marks.find(eve);
-        const bool off = it != marks.end() && it->second.off;
-        const bool works = !isSunday(eve) || (it != marks.end() && it->second.work);
-        if (works && !off)
-            mark(eve).shortened = true;
-    }
-
-    std::vector<DayMark> list;
-    list.reserve(marks.size());
-    for (const auto& [day, m] : marks) {
-        DayMark copy = m;
-        if (copy.work && copy.off)
-            copy.work = false;
-        list.push_back(copy);
-    }
-    m_week = DayClassifier(SUNDAY_ONLY, std::move(list));
+    m_week = DayClassifier(SUNDAY_ONLY, FinishSixDayMarks(marks, holidays));
 }
 
 std::vector<DayNote> WorkCalendar::Notes(const CivilDate& date) const {

@@ -2,6 +2,7 @@
 
 #include "HolidayLine.h"
 #include "TextDecoding.h"
+#include "WholeNumber.h"
 
 #include <algorithm>
 
@@ -17,10 +18,6 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::optional<YearSource> ParseYearSourceLine(std::string_view line) {
@@ -28,12 +25,10 @@ std::optional<YearSource> ParseYearSourceLine(std::string_view line) {
     if (line.empty() || line.front() != '#')
         return std::nullopt;
     std::size_t pos = SkipBlanks(line, 1);
-    if (pos + 4 > line.size() || !std::all_of(line.begin() + static_cast<std::ptrdiff_t>(pos),
-                                              line.begin() + static_cast<std::ptrdiff_t>(pos + 4), IsDigit))
+    const auto parsed = pos + 4 <= line.size() ? ParseDigits(line.substr(pos, 4)) : std::nullopt;
+    if (!parsed)
         return std::nullopt;
-    int year = 0;
-    for (std::size_t i = pos; i < pos + 4; ++i)
-        year = year * 10 + (line[i] - '0');
+    const int year = *parsed;
     pos = SkipBlanks(line, pos + 4);
     if (year < HOLIDAY_MIN_YEAR || year > HOLIDAY_MAX_YEAR || pos >= line.size() || line[pos] != ':')
         return std::nullopt;

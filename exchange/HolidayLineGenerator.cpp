@@ -98,7 +98,8 @@ using Titles = std::unordered_map<int, const std::string*>;
 
 std::string DayOffDescription(const Titles& titles, const ProductionDay& day, const Wording& words) {
     if (day.movedFrom)
-        return FillPlaceholders(words.movedFrom, {DayMonthText(*day.movedFrom)});
+        return FillPlaceholders(words.movedFrom,
+                                {DottedDayMonthText(day.movedFrom->day, day.movedFrom->month)});
     if (day.transferred)
         return words.transferredDayOff;
     if (const auto title = titles.find(day.holiday);

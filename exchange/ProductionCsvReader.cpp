@@ -6,7 +6,9 @@
 #include "data/MessageText.h"
 #include "data/TextDecoding.h"
 #include "data/Translate.h"
+#include "data/WholeNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -249,18 +251,18 @@ private:
     }
 
     static bool ParseItem(std::string_view item, int month, ProductionDay& day) {
-        int number = 0;
-        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), number);
-        if (ec != std::errc() || end == item.data())
+        const std::size_t digits = std::min(item.find_first_not_of("0123456789"), item.size());
+        const auto number = ParseDigits(item.substr(0, digits));
+        if (!number)
             return false;
-        const std::string_view mark(end, static_cast<std::size_t>(item.data() + item.size() - end));
+        const std::string_view mark = item.substr(digits);
         if (mark == "*")
             day.type = ProductionDayType::Shortened;
         else if (mark == "+")
             day.transferred = true;
         else if (!mark.empty())
             return false;
-        day.date = {month, number};
+        day.date = {month, *number};
         return true;
     }
 

@@ -3,6 +3,7 @@
 #include "ProductionYearBuilder.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
+#include "data/WholeNumber.h"
 
 #include <climits>
 #include <libxml/xmlreader.h>
@@ -206,9 +207,10 @@ private:
     }
 
     static bool ParseId(const std::string& text, int& id) {
-        if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        const auto number = text.size() <= 6 ? ParseDigits(text) : std::nullopt;
+        if (!number)
             return false;
-        id = std::stoi(text);
+        id = *number;
         return id > 0;
     }
 

@@ -1,12 +1,12 @@
 #include "ProductionYearBuilder.h"
 
 #include "data/CalendarRules.h"
+#include "data/DateText.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
 #include "data/WholeNumber.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -45,20 +45,16 @@ std::optional<MonthDay> ParseMonthDay(std::string_view text, int year) {
 std::optional<ImportProblem> AddProductionDay(ProductionYear& year, const ProductionDay& day) {
     if (!Exists(year.year, day.date))
         return ImportProblem{day.sourceLine, TrArgs("{1}.{2} does not exist",
-                                                    {DayMonthText(day.date), std::to_string(year.year)})};
+                                                    {DottedDayMonthText(day.date.day, day.date.month),
+                                                     std::to_string(year.year)})};
     const auto at =
         std::lower_bound(year.days.begin(), year.days.end(), day.date,
                          [](const ProductionDay& d, const MonthDay& date) { return d.date < date; });
     if (at != year.days.end() && at->date == day.date)
-        return ImportProblem{day.sourceLine, TrArgs("{1}.{2} is listed twice (first on line {3})",
-                                                    {DayMonthText(day.date), std::to_string(year.year),
-                                                     std::to_string(at->sourceLine)})};
+        return ImportProblem{day.sourceLine,
+                             TrArgs("{1}.{2} is listed twice (first on line {3})",
+                                    {DottedDayMonthText(day.date.day, day.date.month),
+                                     std::to_string(year.year), std::to_string(at->sourceLine)})};
     year.days.insert(at, day);
     return std::nullopt;
-}
-
-std::string DayMonthText(const MonthDay& date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d", date.day % 100, date.month % 100);
-    return text;
 }

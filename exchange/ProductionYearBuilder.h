@@ -21,6 +21,3 @@ inline constexpr int MAX_IMPORT_YEAR = 3000;
 
 // Adds `day` to `year`, refusing a date that does not exist or is already listed. Keeps the days sorted.
 [[nodiscard]] std::optional<ImportProblem> AddProductionDay(ProductionYear& year, const ProductionDay& day);
-
-// "DD.MM" for messages and descriptions.
-[[nodiscard]] std::string DayMonthText(const MonthDay& date);

@@ -3,6 +3,10 @@
 #include "DrawingModeGuard.h"
 #include "RoundRectPath.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 constexpr float QUARTER = 90;
@@ -38,6 +42,36 @@ struct BorderCorners {
     [[nodiscard]] RectF BottomRight() const { return {right - 2 * br, bottom - 2 * br, 2 * br, 2 * br}; }
     [[nodiscard]] RectF BottomLeft() const { return {x, bottom - 2 * bl, 2 * bl, 2 * bl}; }
 };
+
+// A quarter circle in a corner's box, from its start angle clockwise.
+struct CornerArc {
+    RectF box;
+    float start = 0;
+};
+
+// One side of a border: the arc it starts with, its straight part and the arcs it ends with, in drawing
+// order; a corner arc a side does not draw is none.
+struct BorderSide {
+    ARGB color = 0;
+    std::uint16_t width = 0;
+    std::optional<CornerArc> lead;
+    std::array<float, 4> line{}; // x1, y1, x2, y2
+    std::array<std::optional<CornerArc>, 2> trail;
+};
+
+void DrawBorderSide(Graphics& graphics, const BorderSide& side) {
+    if (side.width == 0)
+        return;
+    const Pen pen{side.color, static_cast<float>(side.width)};
+    const auto arc = [&](const std::optional<CornerArc>& corner) {
+        if (corner)
+            graphics.DrawArc(pen, corner->box, corner->start, QUARTER);
+    };
+    arc(side.lead);
+    graphics.DrawLine(pen, side.line[0], side.line[1], side.line[2], side.line[3]);
+    for (const auto& corner : side.trail)
+        arc(corner);
+}
 
 } // namespace
 
@@ -124,34 +158,30 @@ void DrawCellBorder(Graphics& graphics, const RectF& rect, const CellBorder& bor
     const bool rounded = c.tl != 0 || c.tr != 0 || c.br != 0 || c.bl != 0;
     const SmoothingModeGuard smoothing(graphics, rounded ? SmoothingMode::HighQuality : SmoothingMode::None);
 
-    if (border.widthTop > 0) {
-        const Pen pen{border.colorTop, static_cast<float>(border.widthTop)};
-        graphics.DrawLine(pen, c.x + c.tl, c.y, c.right - c.tr, c.y);
-        if (border.widthLeft == 0)
-            graphics.DrawArc(pen, c.TopLeft(), START_TOP_LEFT, QUARTER);
-        if (border.widthRight == 0)
-            graphics.DrawArc(pen, c.TopRight(), START_TOP_RIGHT, QUARTER);
-    }
-    if (border.widthBottom > 0) {
-        const Pen pen{border.colorBottom, static_cast<float>(border.widthBottom)};
-        graphics.DrawLine(pen, c.x + c.bl, c.bottom, c.right - c.br, c.bottom);
-        if (border.widthLeft == 0)
-            graphics.DrawArc(pen, c.BottomLeft(), START_BOTTOM_LEFT, QUARTER);
-        if (border.widthRight == 0)
-            graphics.DrawArc(pen, c.BottomRight(), START_BOTTOM_RIGHT, QUARTER);
-    }
-    if (border.widthLeft > 0) {
-        const Pen pen{border.colorLeft, static_cast<float>(border.widthLeft)};
-        graphics.DrawArc(pen, c.TopLeft(), START_TOP_LEFT, QUARTER);
-        graphics.DrawLine(pen, c.x, c.y + c.tl, c.x, c.bottom - c.bl);
-        graphics.DrawArc(pen, c.BottomLeft(), START_BOTTOM_LEFT, QUARTER);
-    }
-    if (border.widthRight > 0) {
-        const Pen pen{border.colorRight, static_cast<float>(border.widthRight)};
-        graphics.DrawArc(pen, c.BottomRight(), START_BOTTOM_RIGHT, QUARTER);
-        graphics.DrawLine(pen, c.right, c.bottom - c.br, c.right, c.y + c.tr);
-        graphics.DrawArc(pen, c.TopRight(), START_TOP_RIGHT, QUARTER);
-    }
+    const CornerArc tl{c.TopLeft(), START_TOP_LEFT}, tr{c.TopRight(), START_TOP_RIGHT};
+    const CornerArc br{c.BottomRight(), START_BOTTOM_RIGHT}, bl{c.BottomLeft(), START_BOTTOM_LEFT};
+    // A corner belongs to the upright side when there is one; else the top or bottom side draws it.
+    const auto unless = [](bool upright, const CornerArc& arc) {
+        return upright ? std::nullopt : std::optional<CornerArc>(arc);
+    };
+    const bool left = border.widthLeft > 0;
+    const bool right = border.widthRight > 0;
+    const BorderSide sides[] = {
+        {border.colorTop,
+         border.widthTop,
+         {},
+         {c.x + c.tl, c.y, c.right - c.tr, c.y},
+         {unless(left, tl), unless(right, tr)}},
+        {border.colorBottom,
+         border.widthBottom,
+         {},
+         {c.x + c.bl, c.bottom, c.right - c.br, c.bottom},
+         {unless(left, bl), unless(right, br)}},
+        {border.colorLeft, border.widthLeft, tl, {c.x, c.y + c.tl, c.x, c.bottom - c.bl}, {bl, {}}},
+        {border.colorRight, border.widthRight, br, {c.right, c.bottom - c.br, c.right, c.y + c.tr}, {tr, {}}},
+    };
+    for (const BorderSide& side : sides)
+        DrawBorderSide(graphics, side);
 }
 
 void DrawCellText(Graphics& graphics, const RectF& rect, const CellStyle& style, std::u16string_view text,

@@ -102,7 +102,7 @@ HeaderCommand HeaderController::Activate(HeaderElement element, std::int32_t yea
     case HeaderElement::HoursTab: {
         const DisplayMode mode = element == HeaderElement::CalendarTab ? DISPLAY_CALENDAR : DISPLAY_HOURS;
         // The active tab does nothing; without a document neither does the other.
-        if (!m_documentYear || mode == m_displayMode)
+        if (!m_documentYear || mode == Mode())
             return {};
         return {mode == DISPLAY_CALENDAR ? HeaderAction::ShowCalendar : HeaderAction::ShowHours};
     }
@@ -146,8 +146,7 @@ HeaderCommand HeaderController::Click(IntPoint at) const {
         return {HeaderAction::PassToSkin};
     case HeaderElement::CalendarTab:
     case HeaderElement::HoursTab: {
-        const bool active =
-            (*hit.element == HeaderElement::CalendarTab) == (m_displayMode == DISPLAY_CALENDAR);
+        const bool active = (*hit.element == HeaderElement::CalendarTab) == (Mode() == DISPLAY_CALENDAR);
         if (active)
             return {};
         // Without a document the inactive tab is the window's body: a press there drags it.

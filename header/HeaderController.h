@@ -7,7 +7,9 @@
 #include "graphics/Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 // What the window carries out for a click, a key or an accessible action on the header.
 enum class HeaderAction {
@@ -75,22 +77,26 @@ struct CaptionRects {
 };
 
 // The header's state and rules apart from the window that shows it: what the last paint laid out, the
-// document's year and the display mode, the keyboard focus and the print button's hover. The window feeds
+// document's year, the keyboard focus and the print button's hover; the display mode it asks of the
+// document each time, keeping none of its own. The window feeds
 // it and carries out the actions it answers; assistive technology reads it back. Every element has one
 // rectangle in whole pixels (`ElementRect`): the same for the mouse, the tooltip, the focus ring and
 // assistive technology.
 class HeaderController {
 public:
+    // `shownMode` tells the document's display mode; without one, the months.
+    HeaderController() : HeaderController([] { return DISPLAY_CALENDAR; }) {}
+    explicit HeaderController(std::function<DisplayMode()> shownMode) : m_shownMode(std::move(shownMode)) {}
+
     // What a paint laid out. Without a document the paint lays out no selector: the last one stays.
     void SetPainted(PaintedHeader painted);
     void SetCaptionButtons(const CaptionRects& buttons) { m_captions = buttons; }
     // The document's current year; none without a document.
     void SetDocumentYear(std::optional<std::int32_t> year) { m_documentYear = year; }
-    void SetDisplayMode(DisplayMode mode) { m_displayMode = mode; }
 
     [[nodiscard]] const HeaderLayout& Layout() const { return m_layout; }
     [[nodiscard]] const YearSelector& Years() const { return m_selector; }
-    [[nodiscard]] DisplayMode Mode() const { return m_displayMode; }
+    [[nodiscard]] DisplayMode Mode() const { return m_shownMode(); }
     [[nodiscard]] std::optional<std::int32_t> DocumentYear() const { return m_documentYear; }
     [[nodiscard]] bool PrintHover() const { return m_printHover; }
 
@@ -138,7 +144,7 @@ private:
     YearSelector m_selector;
     CaptionRects m_captions;
     std::optional<std::int32_t> m_documentYear;
-    DisplayMode m_displayMode = DISPLAY_CALENDAR;
+    std::function<DisplayMode()> m_shownMode;
     bool m_printHover = false;
     std::optional<HeaderElement> m_focus;
     std::int32_t m_focusYear = 0;

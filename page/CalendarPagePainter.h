@@ -47,6 +47,17 @@ public:
                            std::u16string_view title, std::u16string_view note = {});
 
     [[nodiscard]] MonthStyles& MonthStylesOf(int monthIndex) { return m_monthStyles[monthIndex]; }
+    // The styles and font sizes the last paint made.
+    [[nodiscard]] const CellStyle& TitleStyle() const { return m_titleStyle; }
+    [[nodiscard]] const CellStyle& TableStyle() const { return m_tableStyle; }
+    [[nodiscard]] int TitleFontSize() const { return m_titleFontSize; }
+    [[nodiscard]] int DayFontSize() const { return m_dayFontSize; }
+    [[nodiscard]] int TableFontSize() const { return m_tableFontSize; }
+    // The view's option: the screen marks the shortened days with an asterisk (paper does with the legend).
+    void SetMarkShortDaysOnScreen(bool mark) { m_markShortDaysOnScreen = mark; }
+
+private:
+    void MarkDays(bool shortDays, bool kinds);
 
     CellStyle m_titleStyle;
     CellStyle m_tableStyle;
@@ -54,11 +65,7 @@ public:
     int m_dayFontSize = 0;
     int m_tableFontSize = 0;
     std::string m_faceName = "Arial";
-    bool m_markShortDaysOnScreen = false; // the view's option
-
-private:
-    void MarkDays(bool shortDays, bool kinds);
-
+    bool m_markShortDaysOnScreen = false;
     const FontFactory& m_fonts;
     std::array<MonthStyles, 12> m_monthStyles;
 };

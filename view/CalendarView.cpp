@@ -29,7 +29,7 @@ const QColor RING_COLOR(0x1C, 0x5B, 0xB8); // as the header's focus ring
 CCalendarView::CCalendarView(QWidget* parent)
     : QWidget(parent), m_page(m_fonts), m_choices(LoadViewChoices()),
       m_print(*this, m_page, m_choices, [this](bool on) { SetPrintLegend(on); }) {
-    m_page.m_markShortDaysOnScreen = m_choices.markShortDays;
+    m_page.SetMarkShortDaysOnScreen(m_choices.markShortDays);
     // The hosting window's picture shows through wherever the page draws nothing.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
@@ -303,7 +303,7 @@ void CCalendarView::SetMarkShortDays(bool on) {
     if (m_choices.markShortDays == on)
         return;
     m_choices.markShortDays = on;
-    m_page.m_markShortDaysOnScreen = on;
+    m_page.SetMarkShortDaysOnScreen(on);
     SaveViewChoices(m_choices);
     update();
 }

@@ -87,7 +87,7 @@ bool ExportPng(const CCalendarDoc& doc, const std::filesystem::path& file, const
         const QtFontFactory fonts;
         CalendarPagePainter page(fonts);
         page.SetUpMonthStyles();
-        page.m_markShortDaysOnScreen = options.markShortDays;
+        page.SetMarkShortDaysOnScreen(options.markShortDays);
         QPainter painter(&image);
         QtGraphics graphics(painter, ScreenUnitsPerInch(image));
         page.PaintScreen(graphics, doc, IntRect{0, 0, options.width, options.height}, options.displayMode);

@@ -131,7 +131,6 @@ void CCalendarDlg::OnCloseButton() {
 
 void CCalendarDlg::SyncDocument() {
     m_header.SetDocumentYear(m_pDoc ? std::optional<std::int32_t>(m_pDoc->Year()) : std::nullopt);
-    m_header.SetDisplayMode(DisplayMode());
 }
 
 ::DisplayMode CCalendarDlg::DisplayMode() const {

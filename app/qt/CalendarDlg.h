@@ -79,7 +79,7 @@ protected:
 
 private:
     void LoadPictures();
-    // Tells the header the document's current year (none without a document) and display mode.
+    // Tells the header the document's current year (none without a document).
     void SyncDocument();
     // Carries out what the header answered for a click, a key or an accessible action.
     void CarryOut(const HeaderCommand& command);
@@ -108,5 +108,5 @@ private:
     LoadedImage m_logo;
     // What the last paint laid out, the focus (its ring shows while the keyboard drives it; a click hides
     // it until the next Tab) and the print button's hover.
-    HeaderController m_header;
+    HeaderController m_header{[this] { return DisplayMode(); }};
 };

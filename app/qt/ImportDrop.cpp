@@ -203,6 +203,44 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
     return ImportDroppedFile(file, doc, prompts, Formats(), loaded);
 }
 
+namespace {
+
+// What the import asks: to add the file's years to `calendar`, or to replace the years it has already.
+QString ImportQuestion(const std::filesystem::path& file, const PreparedImport& prepared,
+                       const QString& calendar, bool replacing, bool region) {
+    QString question =
+        replacing
+            ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3 (%4)?\n\n")
+                  .arg(FromPath(prepared.target), YearsText(prepared), FromPath(file.filename()), calendar)
+            : QStringLiteral("Импортировать производственный календарь (%1) из файла %2 в %3?\n\n")
+                  .arg(YearsText(prepared), FromPath(file.filename()), calendar);
+    if (region)
+        question += QStringLiteral("В календарь региона попадут только дни, которыми он отличается от "
+                                   "федерального; федеральный календарь не изменится.\n");
+    return question;
+}
+
+// The document reads what was written and shows the first year imported: the region's calendar, the one the
+// user chose or the one the file names, or the file given on the command line, or the user's own files.
+void ShowImported(CCalendarDoc& doc, const PreparedImport& prepared, const std::optional<std::string>& region,
+                  bool given) {
+    const int year = prepared.sections.front().year;
+    if (region) {
+        if (doc.Region() && doc.Region()->code == *region)
+            doc.Reload();
+        else
+            doc.SetRegion(region);
+        doc.SetYear(year);
+    } else if (given) {
+        doc.ReloadHolidays(prepared.target, year);
+    } else {
+        doc.Reload();
+        doc.SetYear(year);
+    }
+}
+
+} // namespace
+
 bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, const ImportPrompts& prompts,
                        const LoadedFormats& formats, QString* loaded) {
     if (formats.module == nullptr)
@@ -244,33 +282,13 @@ bool ImportDroppedFile(const std::filesystem::path& file, CCalendarDoc& doc, con
     const QString calendar =
         region ? QStringLiteral("календарь региона %1").arg(RegionTitle(*region, doc, environment))
                : QStringLiteral("федеральный календарь");
-    QString question =
-        replacing
-            ? QStringLiteral("В файле %1 уже есть даты на эти годы (%2). Заменить их данными из %3 (%4)?\n\n")
-                  .arg(FromPath(prepared.target), YearsText(prepared), FromPath(file.filename()), calendar)
-            : QStringLiteral("Импортировать производственный календарь (%1) из файла %2 в %3?\n\n")
-                  .arg(YearsText(prepared), FromPath(file.filename()), calendar);
-    if (region)
-        question += QStringLiteral("В календарь региона попадут только дни, которыми он отличается от "
-                                   "федерального; федеральный календарь не изменится.\n");
-    if (!prompts.ask(question + ChangesText(prepared), LinesText(prepared)))
+    if (!prompts.ask(ImportQuestion(file, prepared, calendar, replacing, region.has_value()) +
+                         ChangesText(prepared),
+                     LinesText(prepared)))
         return false;
     if (const auto problem = formats.module->applyImport({prepared, environment}))
         return NotImported(prompts, *problem);
-    const int year = prepared.sections.front().year;
-    if (region) {
-        // The region's calendar is shown, the one the user chose or the one the file names.
-        if (doc.Region() && doc.Region()->code == *region)
-            doc.Reload();
-        else
-            doc.SetRegion(region);
-        doc.SetYear(year);
-    } else if (given) {
-        doc.ReloadHolidays(prepared.target, year);
-    } else {
-        doc.Reload();
-        doc.SetYear(year);
-    }
+    ShowImported(doc, prepared, region, given);
     if (loaded != nullptr)
         *loaded = LoadedText(prepared);
     return true;

@@ -78,6 +78,7 @@ TEST(DateText, FormatsBothForms) {
     // A file's line may name any number: every field is written whole, never cut.
     EXPECT_EQ(DottedDateText({-2147483647 - 1, 99, -1}), "-1.99.-2147483648");
     EXPECT_EQ(IsoDateText({12345, 1, 2}), "12345-01-02");
+    EXPECT_EQ(DottedDayMonthText(4, 1), "04.01");
     EXPECT_FALSE(DateTextErrorText(DateTextError::NoSuchDay).empty());
 }
 

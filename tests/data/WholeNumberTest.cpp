@@ -32,4 +32,18 @@ TEST(WholeNumber, TakesTheWholeTextOrNothing) {
         EXPECT_EQ(ParseWholeNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(WholeNumber, DigitsTakeNoSign) {
+    struct Case {
+        std::string_view text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"2026", 2026},      {"0007", 7},           {"-40", std::nullopt},
+        {"", std::nullopt},  {"12a", std::nullopt}, {"99999999999", std::nullopt},
+        {"٣", std::nullopt}, // not ASCII
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseDigits(c.text), c.expected) << '"' << c.text << '"';
+}
+
 } // namespace

@@ -30,10 +30,9 @@ HeaderController MakeHeader(const Scene& setup) {
                           LayOutYearSelector({2, 2, 760, 500}, {40, 25}, YEARS)};
     if (setup.noteAction)
         painted.layout.noteAction = NOTE_ACTION;
-    HeaderController header;
+    HeaderController header([mode] { return mode; });
     header.SetPainted(std::move(painted));
     header.SetCaptionButtons(CAPTIONS);
-    header.SetDisplayMode(mode);
     header.SetDocumentYear(setup.document ? std::optional(YEARS.year) : std::nullopt);
     return header;
 }
@@ -109,6 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"CloseButtonIsTheSkins", {}, {1180, 10}, {E::Close}, {A::PassToSkin}, C::PassToSkin},
         PointCase{"TitleArea", {}, {600, 20}, {}, {A::PassToSkin}, C::PassToSkin}),
     CaseName{});
+
+TEST(HeaderController, AsksTheDocumentForTheShownMode) {
+    DisplayMode shown = DISPLAY_CALENDAR;
+    HeaderController header([&shown] { return shown; });
+    header.SetPainted({LayOutHeader(WINDOW, PRINT_LABEL_WIDTH, DISPLAY_CALENDAR), std::nullopt});
+    header.SetDocumentYear(YEARS.year);
+    EXPECT_EQ(header.Activate(E::HoursTab).action, A::ShowHours);
+    shown = DISPLAY_HOURS; // switched elsewhere (a key, a command line): the header knows without being told
+    EXPECT_EQ(header.Mode(), DISPLAY_HOURS);
+    EXPECT_EQ(header.Activate(E::HoursTab).action, A::None);
+    EXPECT_EQ(header.Activate(E::CalendarTab).action, A::ShowCalendar);
+}
 
 TEST(HeaderController, NothingIsHitBeforeTheFirstPaint) {
     HeaderController header;

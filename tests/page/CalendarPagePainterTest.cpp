@@ -99,8 +99,8 @@ protected:
 
 TEST_F(PagePainterTest, SmallViewLayout) {
     PaintScreen(330, 260, DISPLAY_CALENDAR);
-    EXPECT_EQ(page.m_titleFontSize, 6);
-    EXPECT_EQ(page.m_dayFontSize, 5);
+    EXPECT_EQ(page.TitleFontSize(), 6);
+    EXPECT_EQ(page.DayFontSize(), 5);
     EXPECT_EQ(FontSize(0, MONTH_STYLE_BASE), 5);
     EXPECT_EQ(FontSize(11, MONTH_STYLE_DAYOFF), 5);
     EXPECT_EQ(FontSize(0, MONTH_STYLE_HEADER), 3);
@@ -111,9 +111,9 @@ TEST_F(PagePainterTest, SmallViewLayout) {
 
 TEST_F(PagePainterTest, MediumViewLayoutAndTitles) {
     PaintScreen(800, 520, DISPLAY_CALENDAR);
-    EXPECT_EQ(page.m_titleFontSize, 12);
-    EXPECT_EQ(page.m_titleStyle.padTop, 1);
-    EXPECT_EQ(page.m_dayFontSize, 10);
+    EXPECT_EQ(page.TitleFontSize(), 12);
+    EXPECT_EQ(page.TitleStyle().padTop, 1);
+    EXPECT_EQ(page.DayFontSize(), 10);
     ExpectBlocks({24, 217, 410, 603}, {30, 200, 370}, 169, 140);
     ExpectBands(MONTH_COLORS, {10, 180, 350}, 20);
     const auto may = Strings(u"МАЙ");
@@ -126,8 +126,8 @@ TEST_F(PagePainterTest, MediumViewLayoutAndTitles) {
 TEST_F(PagePainterTest, MediumViewTable) {
     PaintScreen(800, 520, DISPLAY_HOURS);
     EXPECT_TRUE(Blocks().empty());
-    EXPECT_EQ(page.m_tableFontSize, 8);
-    EXPECT_EQ(page.m_tableStyle.font->EmSizePoints(), 7);
+    EXPECT_EQ(page.TableFontSize(), 8);
+    EXPECT_EQ(page.TableStyle().font->EmSizePoints(), 7);
     const auto counts = FillsOf(0xFFFFF2F2);
     const auto hours = FillsOf(0xFFEDFEFE);
     ASSERT_EQ(counts.size(), 1u);
@@ -165,8 +165,8 @@ TEST_F(PagePainterTest, TableRowNameColours) {
 
 TEST_F(PagePainterTest, EmptyViewFillsBandsWithoutTitleFont) {
     PaintScreen(0, 0, DISPLAY_CALENDAR);
-    EXPECT_EQ(page.m_titleFontSize, 0);
-    EXPECT_FALSE(page.m_titleStyle.HasFont());
+    EXPECT_EQ(page.TitleFontSize(), 0);
+    EXPECT_FALSE(page.TitleStyle().HasFont());
     ExpectBands(MONTH_COLORS, {0, 0, 0}, 0);
     EXPECT_TRUE(Strings(u"ЯНВАРЬ").empty());
 }
@@ -193,12 +193,12 @@ TEST_F(PagePainterTest, A4At600DpiPage) {
     EXPECT_TRUE(fonts.MadeSize(16));
     EXPECT_TRUE(fonts.MadeSize(6));
 
-    EXPECT_EQ(page.m_titleFontSize, 10);
-    EXPECT_EQ(page.m_dayFontSize, 8);
+    EXPECT_EQ(page.TitleFontSize(), 10);
+    EXPECT_EQ(page.DayFontSize(), 8);
     ExpectBlocks({39, 232, 425, 618}, {117, 268, 420}, 169, 125);
     ExpectBands(OpaqueColors(MONTH_COLORS), {99, 250, 402}, 467.0F / 26);
 
-    EXPECT_EQ(page.m_tableStyle.font->EmSizePoints(), 7);
+    EXPECT_EQ(page.TableStyle().font->EmSizePoints(), 7);
     const auto headings = Strings(u"Количество");
     ASSERT_EQ(headings.size(), 2u);
     EXPECT_NEAR(headings[0].layout.Y, 606.24F, TOLERANCE);
@@ -269,20 +269,20 @@ TEST_F(PagePainterTest, PrintedPageIsTheSameInEveryMode) {
 TEST_F(PagePainterTest, ScreenAfterPrintingRemakesFontsAndKeepsAlpha) {
     PaintScreen(800, 520, DISPLAY_CALENDAR);
     PaintA4();
-    EXPECT_EQ(page.m_titleFontSize, 10);
+    EXPECT_EQ(page.TitleFontSize(), 10);
     PaintScreen(800, 520, DISPLAY_CALENDAR);
-    EXPECT_EQ(page.m_titleFontSize, 12);
-    EXPECT_EQ(page.m_dayFontSize, 10);
+    EXPECT_EQ(page.TitleFontSize(), 12);
+    EXPECT_EQ(page.DayFontSize(), 10);
     ExpectBands(MONTH_COLORS, {10, 180, 350}, 20);
     EXPECT_TRUE(FillsOf(OpaqueColors(MONTH_COLORS)[0]).empty());
 }
 
 TEST_F(PagePainterTest, FontsAreMadeOnlyWhenTheirSizeChanges) {
     PaintScreen(800, 520, DISPLAY_CALENDAR);
-    const Font* title = page.m_titleStyle.font.get();
+    const Font* title = page.TitleStyle().font.get();
     const Font* day = page.MonthStylesOf(3).GetStyle(MONTH_STYLE_BASE)->font.get();
     PaintScreen(801, 521, DISPLAY_CALENDAR);
-    EXPECT_EQ(page.m_titleStyle.font.get(), title);
+    EXPECT_EQ(page.TitleStyle().font.get(), title);
     EXPECT_EQ(page.MonthStylesOf(3).GetStyle(MONTH_STYLE_BASE)->font.get(), day);
 }
 

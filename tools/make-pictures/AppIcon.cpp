@@ -5,6 +5,8 @@
 #include "Canvas.h"
 #include "Palette.h"
 
+#include <iterator>
+
 namespace {
 
 // Pale lines between the days keep the large sizes light; the blue outline holds the shape at 16 px.
@@ -14,70 +16,77 @@ const SheetColours kIconColours{
     QColor::fromRgba(palette::kWeekendRed), QColor::fromRgba(palette::kIconRing),
 };
 
-// Hand-fitted layouts for the small sizes, where every pixel counts; the large ones scale the 64-px layout.
+struct SizedLayout {
+    int size;
+    SheetLayout layout;
+};
+
+// Hand-fitted layouts for the small sizes, where every pixel counts; the large ones scale the 64-px layout,
+// the last.
+const SizedLayout kSmallLayouts[] = {
+    {16,
+     {.left = 0,
+      .top = 2,
+      .border = 1,
+      .cell = 2,
+      .columns = 5,
+      .weekendColumns = 2,
+      .rows = 3,
+      .header = 4,
+      .ringWidth = 1,
+      .ringHeight = 3,
+      .ringAbove = 2,
+      .ringInset = 4}},
+    {32,
+     {.left = 1,
+      .top = 4,
+      .border = 1,
+      .cell = 3,
+      .columns = 7,
+      .weekendColumns = 2,
+      .rows = 5,
+      .header = 6,
+      .ringWidth = 2,
+      .ringHeight = 5,
+      .ringAbove = 3,
+      .ringInset = 7}},
+    {48,
+     {.left = 2,
+      .top = 5,
+      .border = 1,
+      .cell = 5,
+      .columns = 7,
+      .weekendColumns = 2,
+      .rows = 5,
+      .header = 10,
+      .ringWidth = 3,
+      .ringHeight = 7,
+      .ringAbove = 4,
+      .ringInset = 10}},
+    {64,
+     {.left = 3,
+      .top = 8,
+      .border = 2,
+      .gridLine = 2,
+      .cell = 6,
+      .columns = 7,
+      .weekendColumns = 2,
+      .rows = 5,
+      .header = 12,
+      .ringWidth = 4,
+      .ringHeight = 10,
+      .ringAbove = 6,
+      .ringInset = 12,
+      .cornerRadius = 3}},
+};
+
+// The hand-fitted layout of `size`; any other size has the 64-px one.
 SheetLayout SmallLayout(int size) {
-    SheetLayout l;
-    switch (size) {
-    case 16:
-        l = {.left = 0,
-             .top = 2,
-             .border = 1,
-             .cell = 2,
-             .columns = 5,
-             .weekendColumns = 2,
-             .rows = 3,
-             .header = 4,
-             .ringWidth = 1,
-             .ringHeight = 3,
-             .ringAbove = 2,
-             .ringInset = 4};
-        break;
-    case 32:
-        l = {.left = 1,
-             .top = 4,
-             .border = 1,
-             .cell = 3,
-             .columns = 7,
-             .weekendColumns = 2,
-             .rows = 5,
-             .header = 6,
-             .ringWidth = 2,
-             .ringHeight = 5,
-             .ringAbove = 3,
-             .ringInset = 7};
-        break;
-    case 48:
-        l = {.left = 2,
-             .top = 5,
-             .border = 1,
-             .cell = 5,
-             .columns = 7,
-             .weekendColumns = 2,
-             .rows = 5,
-             .header = 10,
-             .ringWidth = 3,
-             .ringHeight = 7,
-             .ringAbove = 4,
-             .ringInset = 10};
-        break;
-    default: // 64
-        l = {.left = 3,
-             .top = 8,
-             .border = 2,
-             .gridLine = 2,
-             .cell = 6,
-             .columns = 7,
-             .weekendColumns = 2,
-             .rows = 5,
-             .header = 12,
-             .ringWidth = 4,
-             .ringHeight = 10,
-             .ringAbove = 6,
-             .ringInset = 12,
-             .cornerRadius = 3};
-        break;
+    for (const SizedLayout& sized : kSmallLayouts) {
+        if (sized.size == size)
+            return sized.layout;
     }
-    return l;
+    return std::end(kSmallLayouts)[-1].layout;
 }
 
 // The 64-px layout enlarged by a whole factor. The lines between the days grow only half as much as the rest,
