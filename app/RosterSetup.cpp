@@ -3,8 +3,8 @@
 #include "CalendarDocFactory.h"
 #include "HolidayDataReport.h"
 #include "PeriodRequest.h"
+#include "RosterStore.h"
 #include "data/DateText.h"
-#include "data/FileChunks.h"
 #include "data/LocalDate.h"
 #include "data/MessageText.h"
 #include "data/Translate.h"
@@ -28,19 +28,10 @@ std::string Quoted(std::string_view text) {
 }
 
 std::optional<RosterFailure> ReadRosterFile(const std::filesystem::path& path, RosterFileContents& contents) {
-    std::string text;
-    const HolidayFileStatus status = ReadFileChunks(path, [&text](std::string_view chunk) {
-        if (text.size() <= MAX_ROSTER_FILE_BYTES)
-            text.append(chunk.substr(0, MAX_ROSTER_FILE_BYTES + 1 - text.size()));
-    });
-    if (status.state != HolidayFileState::Read)
-        return RosterFailure{
-            TrArgs("cannot read the roster file {1}: {2}", {PathText(path), DescribeProblem(status)}),
-            EXIT_FAILURE};
-    ParsedRosterFile parsed = ParseRosterFile(text);
-    if (!parsed.contents)
-        return RosterFailure{PathText(path) + ": " + parsed.error};
-    contents = std::move(*parsed.contents);
+    ReadRosterResult read = ReadRosterFileAt(path);
+    if (!read.contents)
+        return RosterFailure{std::move(read.error), read.unreadable ? EXIT_FAILURE : EXIT_USAGE};
+    contents = std::move(*read.contents);
     return std::nullopt;
 }
 

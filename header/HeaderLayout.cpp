@@ -24,7 +24,8 @@ constexpr float REGION_LEFT = 150;
 constexpr float REGION_WIDTH = 260; // the label "Регион:" and the drop-down
 constexpr float REGION_HEIGHT = 26;
 constexpr float WEEK_GAP = 12;
-constexpr float WEEK_WIDTH = 190; // the label "Неделя:" and the drop-down
+constexpr float WEEK_WIDTH = 190;    // the label "Неделя:" and the drop-down
+constexpr float ROSTERS_WIDTH = 130; // the button «Графики смен…»
 constexpr float CONTENT_TOP = 130;
 constexpr float CONTENT_HEIGHT_LESS = 142;
 constexpr float TAB_CALENDAR_LEFT = 12;
@@ -67,6 +68,7 @@ HeaderLayout LayOutHeader(const ContentEdges& edges, float printLabelWidth, Disp
     layout.region = {l + REGION_LEFT, layout.band.Y + (BAND_HEIGHT - REGION_HEIGHT) / 2, REGION_WIDTH,
                      REGION_HEIGHT};
     layout.week = {layout.region.X + REGION_WIDTH + WEEK_GAP, layout.region.Y, WEEK_WIDTH, REGION_HEIGHT};
+    layout.rosters = {layout.week.X + WEEK_WIDTH + WEEK_GAP, layout.region.Y, ROSTERS_WIDTH, REGION_HEIGHT};
     layout.content = {l + BAND_INSET, t + CONTENT_TOP, r - 2 * BAND_INSET, b - CONTENT_HEIGHT_LESS};
     layout.tabCalendar = Tab(l + TAB_CALENDAR_LEFT, t, calendarActive);
     layout.tabHours = Tab(l + TAB_HOURS_LEFT, t, !calendarActive);

@@ -19,6 +19,7 @@ struct HeaderLayout {
     RectF print;       // the print button as the mouse sees it: label and icon
     RectF region;      // the region drop-down, right of the print button; independent of the label's width
     RectF week;        // the week drop-down, right of the region's
+    RectF rosters;     // the rosters' button, right of the week's
     RectF content;     // box around the view
     RectF tabCalendar; // display mode 0
     RectF tabHours;    // display mode 1

@@ -45,7 +45,7 @@ RectF DrawNote(Graphics& graphics, const FontFactory& fonts, const HeaderLayout&
                const HeaderState& state) {
     if (state.note.text.empty())
         return {};
-    const float left = layout.week.X + layout.week.Width + NOTE_GAP;
+    const float left = layout.rosters.X + layout.rosters.Width + NOTE_GAP;
     const float right = layout.link.X - NOTE_GAP;
     if (right <= left)
         return {};

@@ -82,7 +82,9 @@ void CCalendarDlg::PlaceFrame() {
     m_frame.update();
     // The header's layout places the drop-downs from the content rectangle alone, so they stand before the
     // first paint.
-    m_band.Place(LayOutHeader(ContentRect(), 0, DisplayMode()));
+    const HeaderLayout layout = LayOutHeader(ContentRect(), 0, DisplayMode());
+    m_band.Place(layout);
+    m_rosters.Place(layout);
 }
 
 void CCalendarDlg::resizeEvent(QResizeEvent* event) {
@@ -178,6 +180,9 @@ bool CCalendarDlg::RunCommand(WindowCommand command) {
         return true;
     case WindowCommand::LoadCalendar:
         LoadCalendar();
+        return true;
+    case WindowCommand::Rosters:
+        m_rosters.Open();
         return true;
     case WindowCommand::None:
         break;

@@ -3,6 +3,7 @@
 #include "CalendarFileImport.h"
 #include "FrameMyWnd.h"
 #include "HeaderHost.h"
+#include "RosterEntry.h"
 #include "ToolBand.h"
 #include "WindowCommands.h"
 #include "graphics/FrameList.h"
@@ -103,6 +104,7 @@ private:
     CFrameMyWnd m_frame;
     CalendarFileImport m_import;
     ToolBand m_band;
+    RosterEntry m_rosters{*this, m_pDoc.get()};
     FrameList m_printFrames; // 0 normal, 1 hovered
     FrameList m_tabFrames;   // 0, 1 calendar and hours in colour; 2, 3 the same in grey
     LoadedImage m_logo;

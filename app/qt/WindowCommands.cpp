@@ -28,6 +28,8 @@ WindowCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers) {
                                                                  : WindowCommand::None;
     case Qt::Key_O:
         return ctrl ? WindowCommand::LoadCalendar : WindowCommand::None;
+    case Qt::Key_G:
+        return ctrl ? WindowCommand::Rosters : WindowCommand::None;
     case Qt::Key_F11:
         return none ? WindowCommand::ToggleMaximize : WindowCommand::None;
     default:

@@ -16,6 +16,7 @@ enum class WindowCommand {
     PrintPreview,   // Ctrl+Shift+P
     LoadCalendar,   // Ctrl+O: import a production-calendar file
     ToggleMaximize, // F11
+    Rosters,        // Ctrl+G: the window of shift rosters
 };
 
 [[nodiscard]] WindowCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers);

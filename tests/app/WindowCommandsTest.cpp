@@ -25,6 +25,8 @@ TEST(WindowCommands, KeysAndTheirModifiers) {
         {Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, WindowCommand::PrintPreview},
         {Qt::Key_P, Qt::NoModifier, WindowCommand::None},
         {Qt::Key_F11, Qt::NoModifier, WindowCommand::ToggleMaximize},
+        {Qt::Key_G, Qt::ControlModifier, WindowCommand::Rosters},
+        {Qt::Key_G, Qt::NoModifier, WindowCommand::None},
         {Qt::Key_Escape, Qt::NoModifier, WindowCommand::None},
     };
     for (const Case& c : cases)
