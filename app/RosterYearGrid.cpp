@@ -4,7 +4,6 @@
 #include "data/CalendarRules.h"
 #include "data/DayTexts.h"
 #include "data/TextDecoding.h"
-#include "page/DayWording.h"
 
 namespace {
 
