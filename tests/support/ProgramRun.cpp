@@ -53,6 +53,15 @@ std::string ReadTerminal(int master) {
     }
 }
 
+// Pointers to `words` and a null after them, as a new program takes its arguments and environment.
+std::vector<char*> NullTerminated(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
 ProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
@@ -78,17 +87,11 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
 
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
     std::vector<std::string> pairs;
     for (const auto& [name, value] : options.env)
         pairs.push_back(name + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& pair : pairs)
-        envp.push_back(pair.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> argv = NullTerminated(words);
+    const std::vector<char*> envp = NullTerminated(pairs);
 
     ProgramResult result;
     pid_t pid = 0;
