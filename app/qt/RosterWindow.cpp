@@ -158,6 +158,12 @@ void RosterWindow::BuildForm() {
 
 void RosterWindow::BuildTables() {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    BuildGrid(*layout);
+    BuildBalance(*layout);
+    BuildButtons(*layout);
+}
+
+void RosterWindow::BuildGrid(QVBoxLayout& layout) {
     m_grid.setRowCount(12);
     m_grid.setColumnCount(31);
     QStringList months;
@@ -177,10 +183,12 @@ void RosterWindow::BuildTables() {
     m_grid.verticalHeader()->setDefaultSectionSize(GRID_ROW_HEIGHT);
     // The whole year without scrolling.
     m_grid.setMinimumHeight(GRID_ROW_HEIGHT * 13 + 6);
-    layout->addWidget(&m_grid);
+    layout.addWidget(&m_grid);
     m_legend.setWordWrap(true);
-    layout->addWidget(&m_legend);
+    layout.addWidget(&m_legend);
+}
 
+void RosterWindow::BuildBalance(QVBoxLayout& layout) {
     const std::vector<std::string> headings = BalanceHeadings();
     m_balance.setColumnCount(static_cast<int>(headings.size()));
     QStringList columns;
@@ -193,19 +201,21 @@ void RosterWindow::BuildTables() {
     m_balance.setTabKeyNavigation(false);
     m_balance.setAccessibleName(QStringLiteral("Баланс часов"));
     m_balance.verticalHeader()->setDefaultSectionSize(GRID_ROW_HEIGHT);
-    layout->addWidget(&m_balance, 1);
+    layout.addWidget(&m_balance, 1);
     m_overtime.setWordWrap(true);
-    layout->addWidget(&m_overtime);
+    layout.addWidget(&m_overtime);
     m_warnings.setWordWrap(true);
-    layout->addWidget(&m_warnings);
+    layout.addWidget(&m_warnings);
+}
 
+void RosterWindow::BuildButtons(QVBoxLayout& layout) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     m_save.setText(QStringLiteral("&Сохранить"));
     m_close.setText(QStringLiteral("&Закрыть"));
     buttons->addWidget(&m_save);
     buttons->addWidget(&m_close);
-    layout->addLayout(buttons);
+    layout.addLayout(buttons);
     connect(&m_save, &QPushButton::clicked, this, [this] { Save(); });
     connect(&m_close, &QPushButton::clicked, this, &QDialog::close);
     // The fields in reading order, then the grid, the balance and the buttons.

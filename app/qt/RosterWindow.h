@@ -16,6 +16,7 @@
 #include <string>
 
 class CCalendarDoc;
+class QVBoxLayout;
 
 // The window of shift rosters, opened from the main window's tool band: the user's rosters, the pattern,
 // start, shift times, weekly hours and accounting period of the one shown, the year's grid of codes coloured
@@ -33,6 +34,10 @@ public:
 private:
     void BuildForm();
     void BuildTables();
+    void BuildGrid(QVBoxLayout& layout);
+    void BuildBalance(QVBoxLayout& layout);
+    // Сохранить and Закрыть, and the Tab order of the whole window.
+    void BuildButtons(QVBoxLayout& layout);
     // The rosters in the folder, the one of `file` chosen.
     void ListSaved(const std::filesystem::path& file = {});
     void LoadSaved(int index);
