@@ -23,6 +23,7 @@
 namespace {
 
 const QColor RING_COLOR(0x1C, 0x5B, 0xB8); // as the header's focus ring
+constexpr int RING_WIDTH = 2;
 
 } // namespace
 
@@ -73,6 +74,7 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
     m_page.PaintScreen(graphics, *m_doc, IntRect{0, 0, width(), height()}, m_doc->ShownMode());
     PaintSelection(painter);
     PaintCursor(painter);
+    m_marksShown = MarksRegion();
     if (m_dropHighlight) {
         // The whole view as the target: a light wash and a frame in the selection's blue.
         painter.fillRect(rect(), QColor(40, 110, 220, 40));
@@ -81,9 +83,9 @@ void CCalendarView::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void CCalendarView::PaintCursor(QPainter& painter) const {
-    if (!m_cursorShown || !hasFocus())
-        return;
+std::optional<QRectF> CCalendarView::CursorRing() const {
+    if (m_doc == nullptr || !m_cursorShown || !hasFocus())
+        return std::nullopt;
     const IntRect page{0, 0, width(), height()};
     const auto& cursor = m_selection.DayCursor();
     RectF cell;
@@ -92,12 +94,19 @@ void CCalendarView::PaintCursor(QPainter& painter) const {
     else if (m_doc->ShownMode() == DISPLAY_HOURS && m_selection.RowCursor() >= 0)
         cell = LayoutHoursTable(page, false).Row(m_selection.RowCursor());
     if (cell.Width <= 0)
+        return std::nullopt;
+    return ToQRectF(cell).adjusted(-1, -1, 1, 1);
+}
+
+void CCalendarView::PaintCursor(QPainter& painter) const {
+    const auto ring = CursorRing();
+    if (!ring)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(RING_COLOR, 2));
+    painter.setPen(QPen(RING_COLOR, RING_WIDTH));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(ToQRectF(cell).adjusted(-1, -1, 1, 1), 3, 3);
+    painter.drawRoundedRect(*ring, 3, 3);
     painter.restore();
 }
 
@@ -108,20 +117,20 @@ void CCalendarView::SetDropHighlight(bool on) {
     update();
 }
 
-void CCalendarView::PaintSelection(QPainter& painter) const {
-    // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
-    const QColor tint(40, 110, 220, 70);
-    const QColor edge(40, 110, 220, 170);
+std::vector<QRectF> CCalendarView::SelectedCells() const {
+    std::vector<QRectF> cells;
+    if (m_doc == nullptr)
+        return cells;
     const IntRect page{0, 0, width(), height()};
     if (const auto& rows = m_selection.Rows(); rows && m_doc->ShownMode() == DISPLAY_HOURS) {
         const TableLayout table = LayoutHoursTable(page, false);
         for (int row = rows->first; row <= rows->last; ++row)
-            painter.fillRect(ToQRectF(table.Row(row)), tint);
-        return;
+            cells.push_back(ToQRectF(table.Row(row)));
+        return cells;
     }
     const auto& days = m_selection.Days();
     if (!days || m_doc->ShownMode() != DISPLAY_CALENDAR)
-        return;
+        return cells;
     for (int m = 0; m < 12; ++m) {
         const CCalendarMonth& month = m_doc->Month(m);
         for (int day = 1; day <= month.DaysInMonth(); ++day) {
@@ -129,12 +138,44 @@ void CCalendarView::PaintSelection(QPainter& painter) const {
             if (date < days->from || days->to < date)
                 continue;
             const RectF cell = DayRect(*m_doc, page, m, day);
-            const QRectF rect(cell.X + 1, cell.Y + 1, cell.Width - 2, cell.Height - 2);
-            painter.fillRect(rect, tint);
-            painter.setPen(edge);
-            painter.drawRect(rect);
+            cells.emplace_back(cell.X + 1, cell.Y + 1, cell.Width - 2, cell.Height - 2);
         }
     }
+    return cells;
+}
+
+void CCalendarView::PaintSelection(QPainter& painter) const {
+    // A translucent blue over the cells: the day kinds' colours and digits stay readable beneath.
+    const QColor tint(40, 110, 220, 70);
+    const QColor edge(40, 110, 220, 170);
+    const bool rows = m_doc->ShownMode() == DISPLAY_HOURS;
+    for (const QRectF& cell : SelectedCells()) {
+        painter.fillRect(cell, tint);
+        if (rows)
+            continue;
+        painter.setPen(edge);
+        painter.drawRect(cell);
+    }
+}
+
+QRegion CCalendarView::MarksRegion() const {
+    QRegion region;
+    // A day's outline reaches a pixel past its right and bottom edges; the ring's smoothed stroke half
+    // its width and a pixel of blending past its path.
+    for (const QRectF& cell : SelectedCells())
+        region += cell.toAlignedRect().adjusted(0, 0, 1, 1);
+    if (const auto ring = CursorRing()) {
+        constexpr int RING_REACH = RING_WIDTH / 2 + 1;
+        region += ring->toAlignedRect().adjusted(-RING_REACH, -RING_REACH, RING_REACH, RING_REACH);
+    }
+    return region;
+}
+
+void CCalendarView::UpdateMarks() {
+    const QRegion now = MarksRegion();
+    // Until the next paint both what shows and what will show may still be on screen.
+    update(m_marksShown | now);
+    m_marksShown |= now;
 }
 
 std::optional<CivilDate> CCalendarView::DayAt(const QPoint& point) const {
@@ -159,7 +200,7 @@ bool CCalendarView::Show(const SelectionStep& step) {
     if (step.cursor)
         NotifyCursor();
     if (step.selection) {
-        update();
+        UpdateMarks();
         emit selectionChanged();
     }
     return step.handled;
@@ -168,7 +209,7 @@ bool CCalendarView::Show(const SelectionStep& step) {
 bool CCalendarView::ClearSelection() {
     if (!m_selection.Clear())
         return false;
-    update();
+    UpdateMarks();
     emit selectionChanged();
     return true;
 }
@@ -178,7 +219,7 @@ int CCalendarView::CursorItem() const {
 }
 
 void CCalendarView::NotifyCursor() {
-    update();
+    UpdateMarks();
     if (!QAccessible::isActive() || !hasFocus())
         return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
@@ -228,7 +269,7 @@ void CCalendarView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_cursorShown = true;
-    update();
+    UpdateMarks();
     event->accept();
 }
 
@@ -247,12 +288,15 @@ void CCalendarView::focusInEvent(QFocusEvent* event) {
 
 void CCalendarView::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
-    update();
+    UpdateMarks();
 }
 
 // A press on a day is the view's own: it selects, and never reaches the window, which would move.
 void CCalendarView::mousePressEvent(QMouseEvent* event) {
-    m_cursorShown = false;
+    if (m_cursorShown) {
+        m_cursorShown = false;
+        UpdateMarks();
+    }
     const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
     const bool left = event->button() == Qt::LeftButton;
     if (const int row = left ? RowAt(event->position().toPoint()) : -1; row >= 0) {
@@ -262,7 +306,7 @@ void CCalendarView::mousePressEvent(QMouseEvent* event) {
     }
     const auto day = left ? DayAt(event->position().toPoint()) : std::nullopt;
     if (!day) {
-        update();
+        UpdateMarks();
         QWidget::mousePressEvent(event);
         return;
     }

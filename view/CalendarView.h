@@ -10,8 +10,11 @@
 // in, when it comes first.
 #include "data/CivilDate.h"
 
+#include <QRectF>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class CCalendarDoc;
 class QPrinter;
@@ -93,8 +96,15 @@ private:
     [[nodiscard]] int RowAt(const QPoint& point) const;
     // Repaints and tells what a step of the selection changed; false when the step was not its.
     bool Show(const SelectionStep& step);
+    // The selected days or rows, as painted over the page.
+    [[nodiscard]] std::vector<QRectF> SelectedCells() const;
+    // The keyboard's ring around its day or row, when it shows.
+    [[nodiscard]] std::optional<QRectF> CursorRing() const;
     void PaintSelection(QPainter& painter) const;
     void PaintCursor(QPainter& painter) const;
+    // What the selection and the ring cover; a change of either repaints what they covered and cover.
+    [[nodiscard]] QRegion MarksRegion() const;
+    void UpdateMarks();
     // The arrows, Shift+arrows, Space and Ctrl+A; false for any other key.
     bool CursorKey(const QKeyEvent& event);
     // Repaints and tells assistive technology where the cursor is.
@@ -109,4 +119,5 @@ private:
     // The ring shows while the keyboard drives; a click hides it until the next key.
     bool m_cursorShown = false;
     bool m_dropHighlight = false;
+    QRegion m_marksShown; // the marks on screen once the repaints asked for are done
 };

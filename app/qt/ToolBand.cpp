@@ -67,6 +67,7 @@ void ToolBand::Place(const HeaderLayout& layout) {
     };
     place(m_regionLabel, m_regionChooser, layout.region);
     place(m_weekLabel, m_weekChooser, layout.week);
+    m_bandArea = ToQRect(PixelRect(layout.band)).adjusted(-1, -1, 1, 1);
 }
 
 BandNote ToolBand::Note() const {
@@ -109,7 +110,7 @@ void ToolBand::Flash(std::u16string text, int milliseconds) {
 void ToolBand::EndFlash() {
     m_flash.clear();
     m_flashTimer.stop();
-    m_window.update();
+    m_window.update(m_bandArea);
 }
 
 void ToolBand::SetDragHover(bool on) {

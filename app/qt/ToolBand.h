@@ -38,7 +38,7 @@ public:
     bool NotePainted(const std::u16string& text);
     // Says `text` for `milliseconds`; then the band shows what it would have shown.
     void Flash(std::u16string text, int milliseconds);
-    // A moment's message gives way to what the user does next.
+    // A moment's message gives way to what the user does next (a selection made): the band alone repaints.
     void EndFlash();
     // A file is dragged over the window, or no longer: the view and the band show the drop target.
     void SetDragHover(bool on);
@@ -72,6 +72,7 @@ private:
     std::u16string m_flash;
     QTimer m_flashTimer;
     bool m_dragHover = false;
+    QRect m_bandArea; // the tool band in the window, where the note is painted
     // The band's text as last painted.
     std::u16string m_paintedNote;
 };

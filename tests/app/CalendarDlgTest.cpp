@@ -6,6 +6,7 @@
 #include "data/DocumentObserver.h"
 #include "data/HolidayDataWarning.h"
 #include "graphics/qt/QtGeometry.h"
+#include "page/PageHitTest.h"
 #include "support/IsolatedLookup.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
@@ -283,6 +284,31 @@ TEST_F(CalendarDlgTest, HoverRepaintsOnlyThePrintButton) {
     EXPECT_FALSE(dialog.Header().PrintHover());
     EXPECT_EQ(log.painted, QRegion(print));
     dialog.removeEventFilter(&log);
+}
+
+// The band says the selected days' figures; the page beneath the band is not painted again.
+TEST_F(CalendarDlgTest, SelectingADayRepaintsTheBandAndTheDayOnly) {
+    CCalendarView& view = *dialog.Frame().GetActiveView();
+    const RectF day = DayRect(*dialog.Document(), IntRect{0, 0, view.width(), view.height()}, 0, 14);
+    const QPointF at(day.X + day.Width / 2, day.Y + day.Height / 2);
+    PaintLog log;
+    dialog.installEventFilter(&log);
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    Settle();
+    dialog.removeEventFilter(&log);
+    ASSERT_TRUE(view.Selection());
+
+    const QRect band = ToQRect(PixelRect(dialog.Header().Layout().band)).adjusted(-1, -1, 1, 1);
+    const QRect cell = QRectF(day.X, day.Y, day.Width, day.Height)
+                           .toAlignedRect()
+                           .adjusted(-4, -4, 4, 4)
+                           .translated(view.mapTo(&dialog, QPoint(0, 0)));
+    EXPECT_TRUE(log.painted.intersects(band));
+    EXPECT_TRUE((log.painted - band - cell).isEmpty()) << log.painted.boundingRect().height();
 }
 
 TEST_F(CalendarDlgTest, FocusChangesRepaintOnlyWhileTheRingShows) {
