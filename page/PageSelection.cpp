@@ -1,5 +1,6 @@
 #include "PageSelection.h"
 
+#include "data/CalendarRules.h"
 #include "data/CalendarTotals.h"
 
 #include <algorithm>
@@ -16,6 +17,16 @@ CivilDate WithinYear(const CivilDate& date, int year) {
     if (date.year > year)
         return {year, 12, 31};
     return date;
+}
+
+// The same day `months` months away (the month's last when it is shorter), kept within `year`.
+CivilDate MonthAway(const CivilDate& date, int months, int year) {
+    const int month = date.month + months;
+    if (month < 1)
+        return {year, 1, 1};
+    if (month > 12)
+        return {year, 12, 31};
+    return {date.year, month, std::min(date.day, DaysInMonth(date.year, month))};
 }
 
 } // namespace
@@ -90,10 +101,16 @@ SelectionStep PageSelection::DayKey(SelectionKey key, bool extend, int year) {
         return {true, m_cursor && SelectDays(*m_cursor, *m_cursor), false};
     case SelectionKey::All:
         return {};
+    case SelectionKey::PreviousMonth:
+    case SelectionKey::NextMonth:
+        break;
     }
     const CivilDate from = m_cursor.value_or(CivilDate{year, 1, 1});
-    // PageUp and PageDown change the year; the arrows stop at its ends.
-    m_cursor = WithinYear(AddDays(from, step), year);
+    // PageUp and PageDown change the year; the arrows and the month keys stop at its ends.
+    if (key == SelectionKey::PreviousMonth || key == SelectionKey::NextMonth)
+        m_cursor = MonthAway(from, key == SelectionKey::NextMonth ? 1 : -1, year);
+    else
+        m_cursor = WithinYear(AddDays(from, step), year);
     const bool changed = extend && SelectDays(m_days ? m_anchor : from, *m_cursor);
     return {true, changed, true};
 }
@@ -112,6 +129,8 @@ SelectionStep PageSelection::RowKey(SelectionKey key, bool extend) {
     case SelectionKey::Left:
     case SelectionKey::Right:
     case SelectionKey::All:
+    case SelectionKey::PreviousMonth:
+    case SelectionKey::NextMonth:
         return {};
     }
     const int from = std::max(m_rowCursor, 0);

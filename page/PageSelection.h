@@ -5,8 +5,9 @@
 
 #include <optional>
 
-// The keys the selection answers, as the view reads them: the arrows, Space and Ctrl+A.
-enum class SelectionKey { Left, Right, Up, Down, Space, All };
+// The keys the selection answers, as the view reads them: the arrows, Space, Ctrl+A, and on the days a
+// month back or on (Ctrl+Up, Ctrl+Down: PageUp, PageDown and Ctrl+Left, Ctrl+Right step the year).
+enum class SelectionKey { Left, Right, Up, Down, Space, All, PreviousMonth, NextMonth };
 
 // What one step of the rules changed, so the view repaints and tells only what is new.
 struct SelectionStep {

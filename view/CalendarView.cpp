@@ -236,8 +236,13 @@ bool CCalendarView::CursorKey(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods =
         event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     std::optional<SelectionKey> key;
+    const bool shift = (mods & Qt::ShiftModifier) != 0;
     if (mods == Qt::ControlModifier && event.key() == Qt::Key_A)
         key = SelectionKey::All;
+    else if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier &&
+             (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down))
+        // A month's step: Ctrl+Left and Ctrl+Right, like PageUp and PageDown, step the year.
+        key = event.key() == Qt::Key_Up ? SelectionKey::PreviousMonth : SelectionKey::NextMonth;
     else if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
         switch (event.key()) {
         case Qt::Key_Left:
@@ -259,7 +264,7 @@ bool CCalendarView::CursorKey(const QKeyEvent& event) {
             break;
         }
     }
-    return key && Show(m_selection.Key(*key, mods == Qt::ShiftModifier, m_doc->ShownMode(), m_doc->Year()));
+    return key && Show(m_selection.Key(*key, shift, m_doc->ShownMode(), m_doc->Year()));
 }
 
 void CCalendarView::keyPressEvent(QKeyEvent* event) {

@@ -79,11 +79,18 @@ public:
     explicit ViewAccessible(CCalendarView* view) : QAccessibleWidget(view, QAccessible::Table) {}
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
+        if (t != QAccessible::Name && t != QAccessible::Description)
             return QAccessibleWidget::text(t);
         const CCalendarDoc* doc = View()->Document();
         if (doc == nullptr)
             return {};
+        // The keys of the view, read when it takes the focus.
+        if (t == QAccessible::Description)
+            return doc->ShownMode() == DISPLAY_HOURS
+                       ? QStringLiteral("Вверх и Вниз — строка; с Shift — выделить; Ctrl+C — копировать")
+                       : QStringLiteral(
+                             "Стрелки — день, Вверх и Вниз — неделя, Ctrl+Вверх и Ctrl+Вниз — месяц, "
+                             "PageUp и PageDown — год; с Shift — выделить; Ctrl+C — копировать");
         return QStringLiteral("%1 %2")
             .arg(doc->ShownMode() == DISPLAY_HOURS ? QStringLiteral("Дни и часы")
                                                    : QStringLiteral("Календарь"))

@@ -4,6 +4,7 @@
     atspi-probe.py PID name ROLE PREFIX     prints the name of the first ROLE whose name starts with PREFIX
     atspi-probe.py PID states ROLE NAME     prints the states of the ROLE named NAME, one a line
     atspi-probe.py PID do ROLE NAME ACTION  runs the accessible action ACTION of the ROLE named NAME
+    atspi-probe.py PID description ROLE NAME  prints the accessible description of the ROLE named NAME
     atspi-probe.py PID extents ROLE NAME    prints "X Y WIDTH HEIGHT" of the ROLE named NAME on the screen
     atspi-probe.py PID focused              prints the role and name of the element with the focus (the
                                             innermost: a focused cell rather than its focused table)
@@ -64,6 +65,8 @@ def run(pid, command, args):
         return None
     if command == "states":
         return "\n".join(states(node))
+    if command == "description":
+        return node.description
     if command == "extents":
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return f"{box.x} {box.y} {box.width} {box.height}"
