@@ -101,6 +101,18 @@ class Tree:
                 return resolved.relative_to(folder).as_posix()
         return None
 
+    def named_header(self, header):
+        """The file a precompiled header or forced include names: a path, or `<name>` looked up as an include
+        of the project's own headers (the targets export the root), then in Qt's folders; None for a system
+        header."""
+        if not header.startswith("<"):
+            return self.source / header
+        name = header.strip("<>")
+        for folder in [self.source] + self.qt_search_folders():
+            if (folder / name).is_file():
+                return folder / name
+        return None
+
     def qt_search_folders(self):
         """Qt's folders and their module folders (QtCore/, QtGui/), for a lookup of last resort."""
         folders = []
@@ -470,7 +482,8 @@ def check_links(rules, tree, targets, problems):
                 if flag in ("-include", "-imacros", "--include"):
                     forced.append((value, bt, f"forces {flag}"))
             for header, bt, how in forced:
-                reason = checker.breaks(layer, tree.source / header)
+                path = tree.named_header(header)
+                reason = checker.breaks(layer, path) if path is not None else None
                 if reason:
                     problems.add(target.place(bt) or target.where, f"{target.name} {how} {reason}")
 
