@@ -110,9 +110,10 @@ YearDays CollectYearDays(const WorkCalendar& calendar, const std::vector<PublicH
 std::vector<Group> GroupDaysOff(const WorkCalendar& calendar,
                                 const std::vector<std::pair<CivilDate, std::u16string>>& daysOff) {
     std::vector<Group> groups;
-    for (const auto& [date, text] : daysOff) {
-        const auto open =
-            std::find_if(groups.rbegin(), groups.rend(), [&text](const Group& g) { return g.text == text; });
+    for (const auto& day : daysOff) {
+        const auto& [date, text] = day;
+        const auto open = std::find_if(groups.rbegin(), groups.rend(),
+                                       [&day](const Group& g) { return g.text == day.second; });
         if (open == groups.rend())
             groups.push_back({{{date, date}}, text});
         else if (OffThroughout(calendar, open->runs.back().second, date))
