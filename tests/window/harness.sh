@@ -26,8 +26,12 @@ pass() { echo "ok - $*"; }
 
 # Runs the command until it succeeds, for up to 10 seconds: the window repaints and the window manager
 # moves windows asynchronously.
-eventually() {
-    for _ in $(seq 50); do
+eventually() { eventually_within 50 "$@"; }
+# The X server and the window manager get thirty seconds: a loaded machine starts them slowly.
+eventually_within() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
         "$@" && return 0
         sleep 0.2
     done
@@ -40,12 +44,12 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-eventually test -s "$work/display" || fail "Xvfb did not start"
+eventually_within 150 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_ready() { [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" == *"window id"* ]]; }
-eventually wm_ready || fail "openbox did not start"
+eventually_within 150 wm_ready || fail "openbox did not start"
 # openbox sets the work area a little after it announces itself.
 workarea_ready() { [[ "$(xprop -root _NET_WORKAREA)" == *" = "* ]]; }
 eventually workarea_ready || fail "openbox set no work area"
