@@ -44,7 +44,7 @@ program_ms=$(median <"$work/program.ms")
 minimal_ms=$(median <"$work/minimal.ms")
 printf 'first painted frame, median of %d runs\n' "$runs"
 printf '  %-28s %8.1f ms\n' "tarvelo" "$program_ms" "minimal Qt widget program" "$minimal_ms"
-printf '  %-28s %8.2f (target <= 1.15)\n' "ratio" "$(awk -v a="$program_ms" -v b="$minimal_ms" 'BEGIN { print a / b }')"
+printf '  %-28s %8.2f (target <= 1.10)\n' "ratio" "$(awk -v a="$program_ms" -v b="$minimal_ms" 'BEGIN { print a / b }')"
 
 # Peak resident memory of a run: the window at the size, both modes, a few years, then its high-water mark.
 peak_rss() {
