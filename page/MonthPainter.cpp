@@ -27,6 +27,18 @@ const Font* FirstFont(const CellStyle& preferred, const CellStyle& otherwise) {
     return preferred.HasFont() ? preferred.font.get() : FontOrNull(otherwise);
 }
 
+// A rectangle drawn `inset` inside the cell's edges.
+void DrawInsetOutline(Graphics& graphics, const Pen& pen, const RectF& cell, float inset) {
+    const float left = cell.X + inset;
+    const float top = cell.Y + inset;
+    const float right = cell.X + cell.Width - inset;
+    const float bottom = cell.Y + cell.Height - inset;
+    graphics.DrawLine(pen, left, top, right, top);
+    graphics.DrawLine(pen, right, top, right, bottom);
+    graphics.DrawLine(pen, right, bottom, left, bottom);
+    graphics.DrawLine(pen, left, bottom, left, top);
+}
+
 // Thin diagonal strokes over a public holiday that awaits its year's decree: neither a working day's
 // plain cell nor a day off's colour, and the digits stay readable over them.
 void DrawAwaitedHatch(Graphics& graphics, const RectF& cell) {
@@ -46,14 +58,7 @@ void DrawAwaitedHatch(Graphics& graphics, const RectF& cell) {
     }
     // And an outline just inside the cell, so that the day reads as marked even where strokes are thin.
     const float inset = pen.width;
-    const float left = cell.X + inset;
-    const float top = cell.Y + inset;
-    const float right = cell.X + cell.Width - inset;
-    const float bottom = cell.Y + cell.Height - inset;
-    graphics.DrawLine(pen, left, top, right, top);
-    graphics.DrawLine(pen, right, top, right, bottom);
-    graphics.DrawLine(pen, right, bottom, left, bottom);
-    graphics.DrawLine(pen, left, bottom, left, top);
+    DrawInsetOutline(graphics, pen, cell, inset);
 }
 
 // A public holiday's frame just inside its cell, dark enough to stay in grey print.
@@ -63,14 +68,7 @@ void DrawHolidayFrame(Graphics& graphics, const RectF& cell) {
     const Pen pen{FRAME_COLOR, width};
     // Centred on its line, the pen stays clear of the grid on the cell's edges.
     const float inset = width / 2 + std::max(1.0F, width / 2);
-    const float left = cell.X + inset;
-    const float top = cell.Y + inset;
-    const float right = cell.X + cell.Width - inset;
-    const float bottom = cell.Y + cell.Height - inset;
-    graphics.DrawLine(pen, left, top, right, top);
-    graphics.DrawLine(pen, right, top, right, bottom);
-    graphics.DrawLine(pen, right, bottom, left, bottom);
-    graphics.DrawLine(pen, left, bottom, left, top);
+    DrawInsetOutline(graphics, pen, cell, inset);
 }
 
 // A day moved from another date, worked or off: a dark corner at the top right, clear of the number.
