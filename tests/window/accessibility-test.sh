@@ -14,13 +14,9 @@ readonly JANUARY_8="170 234" # 8 January (a holiday) in the 1200 x 800 window, 2
 source "$(dirname "$0")/harness.sh"
 
 # The session bus starts the accessibility bus and its registry on demand, and ends them with itself.
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi-session.sh"
 export XDG_CONFIG_HOME="$work/config" # no region remembered from elsewhere
-ask() { "$probe" "$app_pid" "$@"; }
 has_state() { ask states "$1" "$2" | grep -x "$3" >/dev/null; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
 # What the desktop is asked to open is noted, not opened.
 mkdir "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"

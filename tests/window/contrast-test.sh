@@ -13,12 +13,9 @@ measure="$(dirname "$0")/text-contrast.py"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi-session.sh"
 export LANG=ru_RU.UTF-8
 unset LC_ALL LC_MESSAGES LANGUAGE
-ask() { "$probe" "$app_pid" "$@"; }
 # "NAME=X,Y,W,H" of an element on the screen, shrunk by `inset` on every side and by `right` more on its right.
 part() { # name role element-name inset right
     local x y w h

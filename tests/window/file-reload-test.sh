@@ -12,10 +12,7 @@ readonly HEADER_AREA="1180x120+10+10"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-ask() { "$probe" "$app_pid" "$@"; }
+source "$(dirname "$0")/atspi-session.sh"
 
 # A holiday file of our own in a folder of its own; each save writes a new file beside it and renames it.
 mkdir "$work/data"

@@ -23,11 +23,7 @@ source "$(dirname "$0")/harness.sh"
 holidays="$work/holidays.txt"
 cp "$shipped" "$holidays"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-ask() { "$probe" "$app_pid" "$@"; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
+source "$(dirname "$0")/atspi-session.sh"
 focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 band_is() { [ "$(ask name "status bar" "")" = "$1" ]; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }

@@ -17,14 +17,10 @@ readonly LEGEND="Легенда и список праздников"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi-session.sh"
 # The print dialog offers a file in the home folder when there is no printer: the test's own folder.
 export HOME="$work"
-ask() { "$probe" "$app_pid" "$@"; }
 has_state() { ask states "$1" "$2" | grep -x "$3" >/dev/null; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
 settings="$XDG_CONFIG_HOME/Tarvelo/Tarvelo.conf"
 dialog_gone() { ! ask states "check box" "$LEGEND" >/dev/null 2>&1; }
 

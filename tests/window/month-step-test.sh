@@ -12,11 +12,7 @@ probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-ask() { "$probe" "$app_pid" "$@"; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
+source "$(dirname "$0")/atspi-session.sh"
 focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 band_starts() { [[ "$(ask name "status bar" "")" == "$1"* ]]; }
 

@@ -11,13 +11,9 @@ probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi-session.sh"
 # The remembered choice and the user's own files live in the test's folder only.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-ask() { "$probe" "$app_pid" "$@"; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
 focused_is() { [[ "$(ask focused)" == "$1"* ]]; } # a day's name is long: its start is compared
 march_20() { ask name "table cell" "пятница, 20 марта 2026 г."; }
 reads() { [ "$(march_20)" = "$1" ]; }

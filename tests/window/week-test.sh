@@ -12,12 +12,8 @@ probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'cleanup; kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/atspi-session.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-ask() { "$probe" "$app_pid" "$@"; }
-keys() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true; xdotool key --clearmodifiers "$@"; }
 focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 saturday() { ask name "table cell" "суббота, 14 марта 2026 г."; }
 reads() { [[ "$(saturday)" == "$1"* ]]; }
