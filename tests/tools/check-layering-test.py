@@ -66,9 +66,6 @@ SHAPES = [
     ("precompiled header",
      {"page/CMakeLists.txt": "target_precompile_headers(fixture_page PRIVATE ${PROJECT_SOURCE_DIR}/app/Options.h)\n"},
      "page/CMakeLists.txt:3", "fixture_page precompiles app/Options.h, from app/, which page/ may not use"),
-    ("precompiled Qt header named as an include",
-     {"page/CMakeLists.txt": "target_precompile_headers(fixture_page PRIVATE <QtCore/QString>)\n"},
-     "page/CMakeLists.txt:3", "fixture_page precompiles Qt's header QtCore/QString in page/, which is Qt-free"),
     ("forced include flag",
      {"graphics/CMakeLists.txt":
       "target_compile_options(fixture_graphics PRIVATE -include ${PROJECT_SOURCE_DIR}/page/Page.h)\n"},

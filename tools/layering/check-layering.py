@@ -287,7 +287,7 @@ def without_forced(args):
 
 def run_make_deps(args, directory):
     """The files a compile reads (-M), missing ones by the name they were included by (-MG)."""
-    run = subprocess.run(args[:-3] + ["-M", "-MG"] + args[-3:], cwd=directory, capture_output=True, text=True)
+    run = subprocess.run(args[:-3] + ["-M", "-MG"] + args[-3:], cwd=directory, capture_output=True, text=True, errors="replace")
     text = run.stdout.replace("\\\n", " ")
     if ":" not in text:
         return []
@@ -297,7 +297,7 @@ def run_make_deps(args, directory):
 def run_include_tree(args, directory):
     """The include tree of a compile (-H): (depth, path) in the order the preprocessor opens them."""
     run = subprocess.run(args[:-3] + ["-E", "-H", "-o", os.devnull] + args[-3:], cwd=directory,
-                         capture_output=True, text=True)
+                         capture_output=True, text=True, errors="replace")
     tree = []
     for line in run.stderr.splitlines():
         match = re.match(r"^(\.+) (.*)$", line)
@@ -478,6 +478,8 @@ def check_links(rules, tree, targets, problems):
             forced = [(h["header"], h.get("backtrace"), "precompiles") for h in group.get("precompileHeaders", [])]
             words = [(word, f.get("backtrace")) for f in group.get("compileCommandFragments", [])
                      for word in shlex.split(f["fragment"])]
+            # Clang's form passes each word through the driver: -Xclang -include -Xclang FILE.
+            words = [(w, bt) for i, (w, bt) in enumerate(words) if w != "-Xclang" or i + 1 == len(words)]
             for (flag, _), (value, bt) in zip(words, words[1:]):
                 if flag in ("-include", "-imacros", "--include"):
                     forced.append((value, bt, f"forces {flag}"))
