@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
         outcome = RunConsoleCommand(args, out, std::cerr);
         out.flush();
         if (outBuffer.Error() != 0) {
-            std::cerr << MessageLine(TrArgs("cannot write the output: {1}", {std::strerror(outBuffer.Error())}));
+            std::cerr << MessageLine(
+                TrArgs("cannot write the output: {1}", {std::strerror(outBuffer.Error())}));
             return EXIT_FAILURE;
         }
     }
