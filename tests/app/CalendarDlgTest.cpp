@@ -8,6 +8,7 @@
 #include "graphics/qt/QtGeometry.h"
 #include "page/PageHitTest.h"
 #include "support/IsolatedLookup.h"
+#include "support/PaintLog.h"
 #include "support/ShippedCalendar.h"
 #include "support/TempDir.h"
 
@@ -40,17 +41,6 @@ constexpr bool UNDER_ASAN = false;
 #else
 constexpr bool UNDER_ASAN = false;
 #endif
-
-// Collects the areas the window is asked to repaint.
-class PaintLog final : public QObject {
-public:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion painted;
-};
 
 QPoint Centre(const RectF& rect) {
     return {static_cast<int>(rect.X + rect.Width / 2), static_cast<int>(rect.Y + rect.Height / 2)};

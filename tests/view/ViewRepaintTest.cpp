@@ -1,6 +1,7 @@
 #include "data/CalendarDoc.h"
 #include "page/PageHitTest.h"
 #include "page/PageLayout.h"
+#include "support/PaintLog.h"
 #include "support/ShippedCalendar.h"
 #include "view/CalendarView.h"
 
@@ -16,17 +17,6 @@ namespace {
 constexpr int WIDTH = 1180;
 constexpr int HEIGHT = 650;
 const IntRect PAGE{0, 0, WIDTH, HEIGHT};
-
-// Collects the areas the view is asked to repaint.
-class PaintLog final : public QObject {
-public:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion painted;
-};
 
 void Settle() {
     QElapsedTimer waited;
