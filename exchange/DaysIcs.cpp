@@ -15,14 +15,6 @@ namespace {
 
 constexpr std::time_t SEQUENCE_EPOCH = 946684800; // 2000-01-01 00:00:00 UTC
 
-icaltimetype DateOf(const CivilDate& date) {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year;
-    time.month = date.month;
-    time.day = date.day;
-    return time;
-}
-
 std::string Capitalised(std::u16string_view title) {
     std::u16string text(title);
     if (!text.empty() && text[0] >= u'а' && text[0] <= u'я')
@@ -32,13 +24,13 @@ std::string Capitalised(std::u16string_view title) {
 
 // An all-day, transparent event of `date` with the properties every event shares.
 icalcomponent* NewEvent(const CivilDate& date, const std::string& summary, const IcsSettings& settings) {
-    icaltimetype end = DateOf(date);
+    icaltimetype end = IcsDate(date);
     icaltime_adjust(&end, 1, 0, 0, 0);
     return icalcomponent_vanew(ICAL_VEVENT_COMPONENT, icalproperty_new_uid(IcsUid(date, settings).c_str()),
                                icalproperty_new_dtstamp(IcsUtcTime(settings.stamp)),
                                icalproperty_new_lastmodified(IcsUtcTime(settings.changed)),
                                icalproperty_new_sequence(IcsSequence(settings.changed)),
-                               icalproperty_new_dtstart(DateOf(date)), icalproperty_new_dtend(end),
+                               icalproperty_new_dtstart(IcsDate(date)), icalproperty_new_dtend(end),
                                icalproperty_new_summary(IcsText(summary).c_str()),
                                icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
 }

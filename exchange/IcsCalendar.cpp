@@ -36,6 +36,14 @@ std::string IcsCalendarText(const IcsSettings& settings, const std::function<voi
     return text ? std::string(text.get()) : std::string();
 }
 
+icaltimetype IcsDate(const CivilDate& date) {
+    icaltimetype time = icaltime_null_date();
+    time.year = date.year;
+    time.month = date.month;
+    time.day = date.day;
+    return time;
+}
+
 icaltimetype IcsUtcTime(std::time_t time) {
     return icaltime_from_timet_with_zone(time, 0, icaltimezone_get_utc_timezone());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IcsSettings.h"
+#include "data/CivilDate.h"
 
 #include <ctime>
 #include <functional>
@@ -16,6 +17,9 @@
                                           const std::function<void(icalcomponent*)>& fill);
 
 [[nodiscard]] icaltimetype IcsUtcTime(std::time_t time);
+
+// A whole day's date value (VALUE=DATE).
+[[nodiscard]] icaltimetype IcsDate(const CivilDate& date);
 
 // `text` for a UID: characters outside letters, digits, "-", "." and "_", and those of `alsoEscaped`, as
 // %XX.

@@ -19,14 +19,6 @@ icaltimetype LocalTime(const CivilDate& date, int minute) {
     return time;
 }
 
-icaltimetype DateOf(const CivilDate& date) {
-    icaltimetype time = icaltime_null_date();
-    time.year = date.year;
-    time.month = date.month;
-    time.day = date.day;
-    return time;
-}
-
 void AddCommon(icalcomponent* event, const std::string& uid, const IcsSettings& settings) {
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(IcsUtcTime(settings.stamp)));
@@ -52,9 +44,9 @@ void AddShift(icalcomponent* calendar, const ShiftEvent& shift, const IcsSetting
 void AddNoShift(icalcomponent* calendar, const IcsSettings& settings) {
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     AddCommon(event, ShiftUid(settings.period.from, {}, settings), settings);
-    icaltimetype end = DateOf(settings.period.from);
+    icaltimetype end = IcsDate(settings.period.from);
     icaltime_adjust(&end, 1, 0, 0, 0);
-    icalcomponent_add_property(event, icalproperty_new_dtstart(DateOf(settings.period.from)));
+    icalcomponent_add_property(event, icalproperty_new_dtstart(IcsDate(settings.period.from)));
     icalcomponent_add_property(event, icalproperty_new_dtend(end));
     icalcomponent_add_property(event, icalproperty_new_summary("Нет смен"));
     icalcomponent_add_property(
