@@ -7,7 +7,6 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 readonly VIEW_AREA="1180x650+10+135"
 readonly JANUARY_8="170 234" # 8 January (a holiday) in the 1200 x 800 window, 2015 and 2026 alike
 

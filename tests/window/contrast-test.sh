@@ -8,7 +8,6 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 measure="$(dirname "$0")/text-contrast.py"
 
 source "$(dirname "$0")/harness.sh"

@@ -7,7 +7,6 @@
 set -euo pipefail
 
 program=$1
-probe="$(dirname "$0")/atspi-probe.py"
 readonly HEADER_AREA="1180x120+10+10"
 
 source "$(dirname "$0")/harness.sh"

@@ -10,7 +10,6 @@ set -euo pipefail
 
 program=$1
 shipped=$2
-probe="$(dirname "$0")/atspi-probe.py"
 fixture="$(cd "$(dirname "$0")" && pwd)/fixtures/calendar-2031.xml"
 readonly JANUARY_7_2031="96 234" # a Tuesday and a public holiday, in the 1200 x 800 window
 readonly JANUARY_14_2031="96 259"
@@ -24,7 +23,6 @@ holidays="$work/holidays.txt"
 cp "$shipped" "$holidays"
 
 source "$(dirname "$0")/atspi-session.sh"
-focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 band_is() { [ "$(ask name "status bar" "")" = "$1" ]; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }

@@ -9,7 +9,6 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 readonly VIEW_AREA="1180x650+10+135"
 readonly APRIL="250x200+900+150" # April 2026 in the 1200 x 800 window: 30 April is shortened
 readonly MENU="330x60+595+695"   # where the view's menu opens, with no shortened day beneath

@@ -8,12 +8,10 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
 source "$(dirname "$0")/atspi-session.sh"
-focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 band_starts() { [[ "$(ask name "status bar" "")" == "$1"* ]]; }
 
 start --year 2027

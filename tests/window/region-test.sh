@@ -7,7 +7,6 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 

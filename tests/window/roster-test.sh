@@ -9,13 +9,11 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
 source "$(dirname "$0")/atspi-session.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 key() { xdotool key --clearmodifiers "$@"; }
 has_focus() { ask states "$1" "$2" 2>/dev/null | grep -qx focused; }
 

@@ -8,13 +8,11 @@ set -euo pipefail
 
 program=$1
 holidays=$2
-probe="$(dirname "$0")/atspi-probe.py"
 
 source "$(dirname "$0")/harness.sh"
 
 source "$(dirname "$0")/atspi-session.sh"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-focused_is() { [[ "$(ask focused)" == "$1"* ]]; }
 saturday() { ask name "table cell" "суббота, 14 марта 2026 г."; }
 reads() { [[ "$(saturday)" == "$1"* ]]; }
 readonly FIVE="суббота, 14 марта 2026 г., выходной день"
